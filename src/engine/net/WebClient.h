@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/CHandles.h"
+#include "engine/net/WebRequest.h"
+
+namespace Engine {
+
+class Transfer;
+
+/// Fetches from the web and from files, a little each frame. It costs nothing until the first web address is used.
+///
+///     const auto response = App().Web().Send(WebRequest::Get(url));
+///     while (!response->done)
+///         co_await NextFrame();
+class WebClient {
+public:
+    WebClient();
+    ~WebClient();
+
+    /// The response is never done before the next Poll. Dropping it cancels the request.
+    [[nodiscard]] std::shared_ptr<const WebResponse> Send(WebRequest request);
+
+    /// Moves every request on without waiting for any.
+    void Poll();
+    bool IsIdle() const { return m_Running.empty(); }
+
+private:
+    struct Running {
+        std::unique_ptr<Transfer> transfer;
+        std::weak_ptr<WebResponse> response;
+    };
+
+    std::unique_ptr<Transfer> Start(WebRequest request);
+
+    OwnedCurlMulti m_Connections;
+    std::vector<Running> m_Running;
+};
+
+} // namespace Engine
