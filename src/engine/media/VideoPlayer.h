@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/assets/VideoClip.h"
-#include "engine/scene/Component.h"
+#include "engine/widgets/TextureView.h"
 
 namespace Engine {
 
-class TextureView;
 class VideoPicture;
 
 /// Shows a silent film, once, in a TextureView. It plays from the start whenever it is running and given a clip, or
