@@ -83,8 +83,8 @@ wash 0 1.1 1.2 500; wash 0.7 0.5 2.2 3200 -2; wash 1.4 0.6 1.5 8000 -12
 mix bundle/Effect/Wave -7 3.5 30
 
 wash 0 1.4 2 420 -3
-layer 0 -3 synth 2.6 whitenoise bandpass 420 18q bandpass 420 9q bend 0.1,500,1,0.1,-600,1.2 fade h 1 2.6 1.4
-layer 1 -8 synth 2.4 whitenoise bandpass 700 22q bandpass 700 9q bend 0.1,300,0.8,0.1,-500,1.2 fade h 0.9 2.4 1.3
+layer 0 -3 synth 2.6 whitenoise bandpass 420 18q bandpass 420 9q bend 0.1,500,1 0.1,-600,1.2 fade h 1 2.6 1.4
+layer 1 -8 synth 2.4 whitenoise bandpass 700 22q bandpass 700 9q bend 0.1,300,0.8 0.1,-500,1.2 fade h 0.9 2.4 1.3
 mix bundle/Effect/Wind -9 3.5 40
 
 wash 0 0.01 0.35 3800 -3; wash 0.09 0.02 0.9 1100
@@ -93,7 +93,7 @@ mix bundle/Effect/Thunder -3 3.8 70
 
 # A cast bell rings a minor third and a fifth above its note.
 for start in 0 0.5; do
-  bell $start 5 3.5; bell $start 8.1 2.4 -8; bell $start 12 1.8 -11; bell $start -7 3.5 -9; bell $start 24.2 1 -10
+  bell $start 5 3.5; bell $start 8 2.4 -8; bell $start 12 1.8 -11; bell $start -7 3.5 -9; bell $start 24 1 -10
   knock $start 900 -12
 done
 mix bundle/Effect/Bell -7 2.6 45
@@ -106,7 +106,7 @@ layer 0.7 -2 synth 0.7 sawtooth 110:34 highpass 300 bandpass 840 6q tremolo 11 4
 mix bundle/Effect/Creak -8 1.7 45
 
 wash 0 0.005 0.8 4500; knock 0 90; knock 0.13 150 -3; knock 0.3 120 -4; knock 0.42 230 -8; knock 0.66 190 -12
-bell 0.05 27.4 0.5 -10; bell 0.17 32.6 0.4 -11; bell 0.36 29.5 0.4 -14; bell 0.58 35.3 0.4 -17
+bell 0.05 27 0.5 -10; bell 0.17 32 0.4 -11; bell 0.36 29 0.4 -14; bell 0.58 35 0.4 -17
 mix bundle/Effect/Crash -3 1.5 45
 
 bell 0 17 2; bell 0.12 24 2 -3; bell 0.26 21 2 -3; bell 0.42 28 2.4 -5; bell 0.6 31 2.4 -9
