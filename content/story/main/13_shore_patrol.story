@@ -1,0 +1,2 @@
+# The player picks a keeper, whose patrol is played here.
+@Patrol 13

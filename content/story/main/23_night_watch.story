@@ -1,0 +1,2 @@
+# The player picks a keeper, whose night watch is played here.
+@NightWatch 23
