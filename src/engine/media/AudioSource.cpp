@@ -83,7 +83,8 @@ void AudioSource::Play() {
     m_StartPosition = 0;
     // There is one music channel, which a short clip played once must not take from the music.
     const bool isMusic = m_Loop || IsOgg(*m_Clip);
-    m_Playback = {isMusic ? Output().PlayMusic(m_Clip, m_Volume, m_Loop, position) : Output().PlayEffect(m_Clip, m_Volume),
+    m_Playback = {isMusic ? Output().PlayMusic(m_Clip, m_Volume, m_Loop, position)
+                          : Output().PlayEffect(m_Clip, m_Volume),
                   LengthInSeconds(*m_Clip), Now() - position};
 }
 

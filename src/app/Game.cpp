@@ -1,0 +1,5 @@
+#include "app/Game.h"
+
+Engine::GameDefinition DescribeGame() {
+    return {};
+}

@@ -1,0 +1,44 @@
+#include "platform/desktop/SurfaceRenderer.h"
+
+namespace Engine {
+
+void SurfaceRenderer::Present(const DrawList& list) {
+    m_Painter.Present(list);
+    const bool showAll = TakeInvalidation();
+    if (!showAll && m_Painter.Repainted().empty())
+        return;
+    SDL_Surface* surface = SDL_GetWindowSurface(GetWindow().Get());
+    if (!surface)
+        return;
+
+    if (showAll) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        CopyTo(*surface, {0, 0, m_Painter.Canvas().width, m_Painter.Canvas().height});
+        SDL_UpdateWindowSurface(GetWindow().Get());
+        return;
+    }
+    std::vector<SDL_Rect> changed;
+    for (const PixelRect region : m_Painter.Repainted())
+        changed.push_back(ToSdl(CopyTo(*surface, region)));
+    SDL_UpdateWindowSurfaceRects(GetWindow().Get(), changed.data(), static_cast<int>(changed.size()));
+}
+
+PixelRect SurfaceRenderer::CopyTo(SDL_Surface& surface, PixelRect region) const {
+    const PixelRect picture = GetWindow().ViewportInPixels().area;
+    const PixelRect target =
+        PixelRect{picture.x + region.x, picture.y + region.y, region.width, region.height}.Intersection(
+            {0, 0, surface.w, surface.h});
+    if (target.IsEmpty())
+        return {};
+
+    const Image& canvas = m_Painter.Canvas();
+    const std::uint32_t* from =
+        canvas.pixels.data() + std::ptrdiff_t{target.y - picture.y} * canvas.width + (target.x - picture.x);
+    std::byte* to = static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{target.y} * surface.pitch +
+                    std::ptrdiff_t{target.x} * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(target.width, target.height, SDL_PIXELFORMAT_XRGB8888, from, PitchOf(canvas.width),
+                      surface.format->format, to, surface.pitch);
+    return target;
+}
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/platform/Renderer.h"
+#include "platform/render/BrushCache.h"
+
+namespace Engine {
+
+/// Paints draw lists into an image in memory. It repaints only where a list differs from the one before.
+class SoftwareRenderer final : public Renderer {
+public:
+    float PixelScale() const override { return m_PixelScale; }
+    void Present(const DrawList& list) override;
+    Image Capture() override { return m_Canvas; }
+
+    void SetPixelScale(float scale) { m_PixelScale = scale; }
+    const Image& Canvas() const { return m_Canvas; }
+    /// What the last Present painted.
+    const std::vector<PixelRect>& Repainted() const { return m_Repainted; }
+
+private:
+    void Repaint(PixelRect region);
+    bool Hides(const DrawCommand& command, PixelRect region);
+
+    float m_PixelScale = 1;
+    DrawList m_List{.pixelScale = 0};
+    Image m_Canvas;
+    std::vector<PixelRect> m_Repainted;
+    BrushCache m_Brushes;
+};
+
+} // namespace Engine
