@@ -28,6 +28,7 @@ public:
     const std::optional<DrawOrder>& GetDrawOrder() const { return m_DrawOrder; }
     void SetDrawOrder(std::optional<DrawOrder> order) { m_DrawOrder = order; }
 
+    void Affect(Placement& placement) const override;
     void Draw(Canvas& canvas) const override;
 
 private:

@@ -97,6 +97,11 @@ constexpr float Fraction(double part, double whole) {
     return whole == 0 ? 0.0F : static_cast<float>(part / whole);
 }
 
+/// The largest size of the same shape that fits the box.
+constexpr Vec2 FitInside(Vec2 size, Vec2 box) {
+    return size * std::min(Fraction(box.x, size.x), Fraction(box.y, size.y));
+}
+
 template <class T>
 constexpr T Lerp(T from, T to, float t) {
     return from + (to - from) * t;

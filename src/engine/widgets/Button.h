@@ -7,9 +7,7 @@ namespace Engine {
 /// A touch box that calls a handler when tapped. While pressed, its object is drawn smaller and darker.
 class Button : public TouchBox {
 public:
-    /// The scale at which to draw the object now; below 1 while it looks pressed.
-    float LookScale() const { return m_Pressed ? m_PressedScale : 1; }
-
+    void Affect(Placement& placement) const override;
     const Handler* TapHandler() const override { return m_OnClick ? &m_OnClick : nullptr; }
     void OnPress(bool pressed) override { m_Pressed = pressed; }
     void OnClick() override { m_OnClick(); }

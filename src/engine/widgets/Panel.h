@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/widgets/Element.h"
 
 #include <optional>
 
@@ -9,7 +8,7 @@ namespace Engine {
 
 /// Gives all that lies below its object an alpha, and optionally a depth and a clip. Panels are drawn and hit by
 /// depth, whatever their place in the tree; inside one depth, later objects lie over earlier ones.
-class Panel : public Component {
+class Panel : public Element {
 public:
     /// A panel without a depth of its own is drawn in its place in the tree.
     std::optional<int> OwnDepth() const { return m_Depth; }
@@ -24,12 +23,14 @@ public:
     std::optional<Vec2> Clip() const { return m_Clip; }
     void SetClip(std::optional<Vec2> size) { m_Clip = size; }
 
+    void Affect(Placement& placement) const override;
+
 private:
     std::optional<int> m_Depth;
     float m_Alpha = 1;
     std::optional<Vec2> m_Clip;
 
-    DESCRIBE_COMPONENT(Panel, Component, m_Depth, m_Alpha, m_Clip)
+    DESCRIBE_COMPONENT(Panel, Element, m_Depth, m_Alpha, m_Clip)
 };
 
 } // namespace Engine

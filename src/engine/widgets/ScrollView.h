@@ -25,10 +25,12 @@ public:
     /// Stops and jumps: 0 is the start, 1 the end.
     void SetScrollFraction(float fraction);
 
+    void Affect(Placement& placement) const override;
+
     /// For the pointer router. Offsets are UI units; the wheel counts notches.
     bool WantsDrag(Vec2 offset) const;
     void Drag(Vec2 offset);
-    void EndDrag() { m_Dragging = false; }
+    void EndDrag();
     void Wheel(float notches);
 
 private:
@@ -56,6 +58,7 @@ private:
     float m_Padding = 0;
 
     bool m_Dragging = false;
+    bool m_Coasting = false;
     float m_Speed = 0;
     std::optional<float> m_GlideTarget;
 

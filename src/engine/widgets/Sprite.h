@@ -33,10 +33,9 @@ public:
 protected:
     /// Raises the bottom right corner by this share of the height.
     virtual float Slant() const { return 0; }
-
-private:
     const AtlasSprite* Find() const;
 
+private:
     std::shared_ptr<const Atlas> m_Atlas;
     std::string m_Name;
     float m_FillAmount = 1;

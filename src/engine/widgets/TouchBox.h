@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/templates/Binding.h"
+#include "engine/widgets/Element.h"
 
 namespace Engine {
 
 /// The area in which an object takes the pointer. Only the topmost box under the pointer is hit, so a box by itself
 /// blocks what lies beneath. Positions passed to the handlers are UI units.
-class TouchBox : public Component {
+class TouchBox : public Element {
 public:
     /// The size it was given around its centre; without one, the rectangle of its object's widget, grown to a
     /// finger's width.
@@ -33,7 +34,7 @@ private:
     Vec2 m_Centre;
     bool m_Interactable = true;
 
-    DESCRIBE_COMPONENT(TouchBox, Component, m_Size, m_Centre, m_Interactable)
+    DESCRIBE_COMPONENT(TouchBox, Element, m_Size, m_Centre, m_Interactable)
 };
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Element.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -16,7 +16,7 @@ BOOST_DESCRIBE_ENUM(Pivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 Vec2 PivotOffset(Pivot pivot);
 
 /// A coloured rectangle in the scene, and the base of all that is drawn. By itself it only takes up room.
-class Widget : public Component {
+class Widget : public Element {
 public:
     /// The size it was given, else that of what it shows.
     virtual Vec2 Size() const { return m_Size == Vec2{} ? NaturalSize() : m_Size; }
@@ -47,7 +47,7 @@ private:
     Pivot m_Pivot = Pivot::Center;
     Color m_Color;
 
-    DESCRIBE_COMPONENT(Widget, Component, m_Size, m_Pivot, m_Color)
+    DESCRIBE_COMPONENT(Widget, Element, m_Size, m_Pivot, m_Color)
 };
 
 /// The rectangle around all enabled widgets on the object and its active descendants, in the object's own space.

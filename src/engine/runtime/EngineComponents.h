@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+} // namespace Engine

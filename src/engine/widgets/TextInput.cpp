@@ -1,0 +1,79 @@
+#include "engine/widgets/TextInput.h"
+
+#include "engine/base/Unicode.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Time.h"
+#include "engine/widgets/PointerRouter.h"
+
+namespace Engine {
+
+void TextInput::SetText(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    std::erase_if(characters, [](char32_t character) { return character < U' '; });
+    m_Text = EncodeUtf8(characters.substr(0, static_cast<std::size_t>(m_MaxLength)));
+    Show();
+}
+
+bool TextInput::HasFocus() const {
+    return App().Pointer().Focused() == this;
+}
+
+void TextInput::Focus() {
+    App().Pointer().SetFocused(this);
+    App().GetPlatform().GetDevice().StartTextInput(App().View().Then(Object().WorldTransform()).Apply(LocalRect()));
+}
+
+void TextInput::OnCreate() {
+    m_Label->SetUsesTags(false);
+    Show();
+}
+
+void TextInput::OnEnable() {
+    if (m_FocusWhenShown)
+        Focus();
+}
+
+void TextInput::OnDisable() {
+    App().GetPlatform().GetDevice().StopTextInput();
+    if (HasFocus())
+        App().Pointer().SetFocused(nullptr);
+}
+
+void TextInput::Update() {
+    Show();
+    if (!HasFocus())
+        return;
+
+    const InputState& input = Input();
+    if (!input.TypedText().empty())
+        SetText(m_Text + input.TypedText());
+    // While a word is being composed, these keys belong to the input method.
+    if (!input.Composition().empty())
+        return;
+    if (input.KeyWentDown(Key::Backspace) && !m_Text.empty()) {
+        std::u32string characters = DecodeUtf8(m_Text);
+        characters.pop_back();
+        SetText(EncodeUtf8(characters));
+    }
+    if (input.KeyWentDown(Key::Enter))
+        m_OnSubmit();
+}
+
+void TextInput::Show() const {
+    const bool focused = HasFocus();
+    m_Label->SetText(focused ? m_Text + Input().Composition() : m_Text);
+    if (m_Placeholder)
+        m_Placeholder->SetActive(m_Label->Text().empty());
+    if (!m_Caret || !m_Caret->Parent())
+        return;
+
+    const bool lit = Time::FrameCount() % Time::kFramesPerSecond < Time::kFramesPerSecond / 2;
+    m_Caret->SetActive(focused && lit);
+    const Vec2 end = m_Label->Object().WorldTransform().Apply(m_Label->EndOfText());
+    m_Caret->SetPosition(m_Caret->Parent()->WorldTransform().ApplyInverse(end));
+}
+
+} // namespace Engine
