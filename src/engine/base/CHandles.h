@@ -12,6 +12,11 @@ struct sqlite3;
 struct sqlite3_stmt;
 struct zip;
 struct zip_file;
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+struct UBreakIterator;
+struct hb_buffer_t;
+struct hb_font_t;
 
 namespace Engine {
 
@@ -27,6 +32,11 @@ struct HandleCloser {
     /// Drops any changes: an archive is written only by an explicit zip_close.
     void operator()(zip* archive) const;
     void operator()(zip_file* entry) const;
+    void operator()(FT_FaceRec_* face) const;
+    void operator()(FT_LibraryRec_* library) const;
+    void operator()(UBreakIterator* breaker) const;
+    void operator()(hb_buffer_t* buffer) const;
+    void operator()(hb_font_t* font) const;
 };
 
 template <class Handle>
