@@ -12,7 +12,7 @@ teo evade: Mm? Lovely. Go on, I'm listening. Pass the oil. | 嗯？真不错。�
 * : Softly close the lid of his toolbox. | 轻轻合上工具箱的盖子。
   -: It made the same small noise as the shoebox. His hands stopped. | 那一声轻响，和鞋盒的一模一样。他的手停住了。
 teo surprise shock: Oh, no. Oh, it's so easy. I wasn't even being unkind. I was only thinking about a gear. | 不。天哪，原来这么容易。我连坏心都没有。我只是在想一个齿轮。
-teo sad: That's all he was doing. All those years. He was thinking about a gear. | 他也不过如此。那么多年。他只是在想一个齿轮。
+teo sad: All those ordinary days, before the gull. That's all Dad was doing. Thinking about a gear. | 海鸥那件事之前，那么多平常日子，我爸也只是这样。只是在想一个齿轮。
 - rush clear: He took the stairs by the banister. | 他是顺着扶手滑下去的。
 - bg=shore sound=Wave: She was at the water's edge, with the box drawn back over her shoulder. | 她站在水边，盒子已经举过了肩头。
 teo shout: Wren! One moment! | 小鹪！稍等！

@@ -1,13 +1,13 @@
 @Patrol 44 keeper=teo
 
 - bg=shore music=CAPER sound=Wind: The shore patrol takes two hours on foot. Teo had been thinking about that. | 徒步巡滩要两个钟头。泰奥一直在琢磨这件事。
-teo laugh 2: Behold, the Land Yacht Mark Four! Eleven minutes, door to door! | 请看，陆上快艇第四型！出门到进门，十一分钟！
+teo laugh 2: Behold, the Mark Ten-and-a-Half Land Yacht! Eleven minutes, door to door! | 请看，第十点五型陆上快艇！出门到进门，十一分钟！
 me: That's the wheelbarrow. And that's Odile's tablecloth. | 那是独轮车。那个是奥黛尔的桌布。
 teo wry: They had a dream, and I listened. In you get. You're ballast, it's a senior position. | 它们有梦想，而我听见了。上来吧。你当压舱物，这可是高级职位。
 - pic=cha_4_Patrol rush: The wind took the tablecloth, and the beach began to go by like a page being torn off. | 风灌满桌布，海滩嗖地向后掠去，像被撕掉的一页纸。
 teo: Boot! Teapot! Another boot! Are you getting these down? | 靴子！茶壶！又一只靴子！你记下来没有？
 me: Teo, how does it stop? | 泰奥，这东西怎么停？
-teo: That's the exciting thing about the Mark Five! | 这正是第五型激动人心的地方！
+teo: That's the exciting thing about the next model! | 这正是下一型激动人心的地方！
 - pic=off shake sound=Crash vibrate=0.4: A dune explained it to us. | 一座沙丘替我们解答了。
 - music=off: When I had got the sand out of my eyes, Teo was sitting by the wreck with his back to me, already talking. | 等我揉掉眼里的沙，泰奥已经背对着我坐在残骸边，说开了。
 teo evade sweat: Ha! Classic. Tell it at supper, do the face I made. It's funnier if I meant it to work, so say I meant it to work. | 哈！经典。晚饭时讲给大家听，学学我的表情。说我真以为能成会更好笑，你就说我真以为能成。

@@ -4,7 +4,7 @@
 posy pain: Why turnips? It's like carving a doorknob. I've bent three spoons. | 为什么非得是芜菁？跟雕门把手似的。我都撬弯三把勺子了。
 bram: Tradition. Also, soup till March. | 传统。还有，汤够喝到三月。
 odile: Last year they awarded us four out of ten. One of them yawned in the undercroft. | 去年他们给我们打了四分。有一个在地窖里打了哈欠。
-teo laugh 2: Last year you didn't have the Apparition Mark Two! | 去年你们还没有幽灵第二型！
+teo laugh 2: Last year you didn't have the Mark Thirty Apparition! | 去年你们还没有第三十型幽灵！
 - sound=Creak: A bedsheet came through the door on roller skates, said "Woe," in the voice of a bellows, and hit the dresser. | 一条床单踩着旱冰鞋滑进门来，用风箱的嗓音说了声“呜呼”，撞上了碗柜。
 teo: Clockwork legs, phosphor paint, and a vocabulary of one. {0} works the string. I'll be the doomed guide. | 发条腿，磷光漆，词汇量为一。{0}负责拉绳。我演那个在劫难逃的向导。
 - fade bg=causeway music=UNDERTOW sound=Wind: They came at dusk, a wobbling line of small orange faces. Mrs Dunlin counted them in at the door. | 黄昏时他们来了，一串摇摇晃晃的橙色小脸。邓林太太在门口点数。
@@ -37,5 +37,5 @@ dunlin: Thirteen. | 十三。
 -: She looked at the green one on the end for some time. Then she felt in her basket, and gave it a bun like all the rest. | 她盯着队尾那盏绿的看了一会儿。然后伸手到篮子里，跟对别的孩子一样，也给了它一个面包。
 dunlin: You're too thin. Same time next year. | 你太瘦了。明年还是这个时候。
 odile smile: Nine out of ten. They deducted a point for the skates. | 九分。旱冰鞋扣了一分。
-teo smile: I'm keeping the Mark Two wound, all the same. I've taught it a second word. | 第二型我还是会一直上着发条。我又教了它一个词。
+teo smile: I'm keeping the Mark Thirty wound, all the same. I've taught it a second word. | 第三十型我还是会一直上着发条。我又教了它一个词。
 - bg=hall clear: Some nights now I hear them on the landing, side by side. "Woe," says one. And then, after a click, "Though." | 如今有些夜里，我会听见它俩并排待在楼梯口。“呜呼，”其中一个说。咔哒一声之后，又说：“不过。”
