@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/CHandles.h"
 #include "engine/net/WebRequest.h"
+
+#include <memory>
 
 namespace Engine {
 
@@ -11,7 +12,7 @@ class Transfer;
 ///
 ///     const auto response = App().Web().Send(WebRequest::Get(url));
 ///     while (!response->done)
-///         co_await NextFrame();
+///         co_await NextFrame{};
 class WebClient {
 public:
     WebClient();
@@ -30,9 +31,6 @@ private:
         std::weak_ptr<WebResponse> response;
     };
 
-    std::unique_ptr<Transfer> Start(WebRequest request);
-
-    OwnedCurlMulti m_Connections;
     std::vector<Running> m_Running;
 };
 

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+inline constexpr std::string_view kFileScheme = "file://";
+
 /// Names with their values, in order: the fields of a form, or headers.
 using WebFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -18,7 +20,7 @@ struct WebRequest {
     std::optional<std::string> body; ///< With one, even an empty one, the request is a POST.
     WebFields headers;
     int timeoutSeconds = 0; ///< For the whole request. With 0 it fails only when the connection stalls.
-    /// When set, it is handed the bytes as they arrive and the response's body stays empty.
+    /// When set, it is handed the bytes as they arrive and the response's body stays empty. It sends nothing.
     std::function<void(std::string_view)> sink;
 
     static WebRequest Get(std::string url);

@@ -1,0 +1,120 @@
+#include "engine/assets/Image.h"
+#include "engine/assets/Png.h"
+#include "engine/base/CHandles.h"
+
+#include <libdeflate.h>
+#include <png.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace Engine {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "libpng's BGRA is taken as 0xAARRGGBB");
+
+constexpr std::size_t kChunkFrameSize = 12; // Length and type before the data, checksum after it.
+
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(offset, 4))
+        number = number << 8 | static_cast<std::uint8_t>(byte);
+    return number;
+}
+
+/// The compressed rows, when one IDAT chunk is all that lies between the header and the end.
+std::optional<std::string_view> OnlyDataChunk(std::string_view bytes) {
+    const std::string_view chunks = bytes.substr(Png::kHeaderSize);
+    const std::size_t size = BigEndianAt(chunks, 0);
+    if (chunks.size() != size + 2 * kChunkFrameSize || chunks.substr(4, 4) != "IDAT")
+        return std::nullopt;
+    return chunks.substr(8, size);
+}
+
+/// Adds two pixels byte by byte, with no carry between the bytes.
+constexpr std::uint32_t AddBytes(std::uint32_t a, std::uint32_t b) {
+    return ((a & 0x7F7F7F7FU) + (b & 0x7F7F7F7FU)) ^ ((a ^ b) & 0x80808080U);
+}
+
+/// Turns the row above into this row.
+template <int Channels>
+void AddDifferences(std::vector<std::uint32_t>& row, const std::uint8_t* stored) {
+    for (std::uint32_t& pixel : row) {
+        const std::uint32_t alpha = Channels == 4 ? stored[3] : 0;
+        pixel = AddBytes(pixel, alpha << 24 | stored[0] << 16 | stored[1] << 8 | stored[2]);
+        stored += Channels;
+    }
+}
+
+/// Reads only what EncodePng writes, which is all the packed art, in a fraction of libpng's time.
+std::optional<Image> DecodeOwn(std::string_view bytes, const Png::Header& header) {
+    const std::optional<std::string_view> data = OnlyDataChunk(bytes);
+    if (!data || header.channels == 0)
+        return std::nullopt;
+
+    const std::size_t width = header.width;
+    const std::size_t stride = 1 + width * header.channels;
+    const std::size_t size = stride * header.height;
+    const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    const Owned<libdeflate_decompressor> inflater(libdeflate_alloc_decompressor());
+    if (libdeflate_zlib_decompress(inflater.get(), data->data(), data->size(), rows.get(), size, nullptr) !=
+        LIBDEFLATE_SUCCESS)
+        return std::nullopt;
+
+    Image image{.width = header.width, .height = header.height, .opaque = header.channels == 3};
+    image.pixels.reserve(width * header.height);
+    std::vector<std::uint32_t> row(width, image.opaque ? 0xFF000000U : 0U);
+    for (std::size_t start = 0; start < size; start += stride) {
+        if (rows[start] != Png::kFilterUp)
+            return std::nullopt;
+        (image.opaque ? AddDifferences<3> : AddDifferences<4>)(row, &rows[start + 1]);
+        image.pixels.insert(image.pixels.end(), row.begin(), row.end());
+    }
+    return image;
+}
+
+Result<Image> DecodeAny(std::string_view bytes) {
+    // libpng frees what it holds on every failure and at the end of the read.
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0)
+        return Failure{png.message};
+
+    Image image{.width = static_cast<int>(png.width), .height = static_cast<int>(png.height)};
+    image.pixels.resize(std::size_t{png.width} * png.height);
+    png.format = PNG_FORMAT_BGRA;
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0)
+        return Failure{png.message};
+    image.opaque = std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    return image;
+}
+
+} // namespace
+
+std::optional<Png::Header> Png::ReadHeader(std::string_view bytes) {
+    if (bytes.size() < kHeaderSize || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    const std::uint32_t width = BigEndianAt(bytes, 16);
+    const std::uint32_t height = BigEndianAt(bytes, 20);
+    if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide)
+        return std::nullopt;
+
+    const char depth = bytes[24];
+    const char colorType = bytes[25];
+    const bool interlaced = bytes[28] != 0;
+    Header header{.width = static_cast<int>(width), .height = static_cast<int>(height)};
+    if (depth == 8 && !interlaced && (colorType == kRgb || colorType == kRgba))
+        header.channels = colorType == kRgb ? 3 : 4;
+    return header;
+}
+
+Result<Image> DecodePng(std::string_view bytes) {
+    const std::optional<Png::Header> header = Png::ReadHeader(bytes);
+    if (!header)
+        return Failure{"not a PNG of a usable size"};
+    if (std::optional<Image> image = DecodeOwn(bytes, *header))
+        return std::move(*image);
+    return DecodeAny(bytes);
+}
+
+} // namespace Engine
