@@ -1,0 +1,178 @@
+#include "platform/render/SoftwareRenderer.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace Engine {
+namespace {
+
+constexpr std::uint32_t kBlackPixel = 0xFF000000;
+constexpr std::uint32_t kWhitePixel = 0xFFFFFFFF;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kGreen = 0xFF00FF00;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr PixelRect kScreen{0, 0, 720, 1280};
+
+/// Decodes afresh each time it is asked, as a picture in a bundle does.
+class CountedPicture final : public Picture {
+public:
+    explicit CountedPicture(Image image) : Picture("Counted", image.width, image.height), m_Image(std::move(image)) {}
+
+    std::shared_ptr<const Image> Pixels() const override {
+        ++decodes;
+        auto pixels = std::make_shared<const Image>(m_Image);
+        decoded = pixels;
+        return pixels;
+    }
+
+    mutable int decodes = 0;
+    mutable std::weak_ptr<const Image> decoded;
+
+private:
+    Image m_Image;
+};
+
+std::shared_ptr<CountedPicture> PictureOf(int width, int height, std::vector<std::uint32_t> pattern) {
+    Image image{width, height, std::ranges::all_of(pattern, [](std::uint32_t pixel) { return pixel >= kBlackPixel; })};
+    for (int i = 0; i < width * height; ++i)
+        image.pixels.push_back(pattern[i % pattern.size()]);
+    return std::make_shared<CountedPicture>(std::move(image));
+}
+
+DrawCommand Show(const std::shared_ptr<const Picture>& picture, PixelRect target) {
+    return {
+        .picture = picture, .source = {0, 0, picture->Width(), picture->Height()}, .target = target, .clip = kScreen};
+}
+
+DrawCommand Box(PixelRect target, Tint tint = {}) {
+    return {.target = target, .clip = kScreen, .tint = tint};
+}
+
+class SoftwareRendererTest : public testing::Test {
+protected:
+    void Present(std::vector<DrawCommand> commands) { renderer.Present({.commands = std::move(commands)}); }
+    std::uint32_t At(int x, int y) const { return renderer.Canvas().pixels[y * renderer.Canvas().width + x]; }
+
+    SoftwareRenderer renderer;
+};
+
+TEST_F(SoftwareRendererTest, BlendsByTheAlphaOfPixelAndTint) {
+    const struct {
+        std::uint32_t pixel;
+        Tint tint;
+        std::uint32_t overBlue;
+    } cases[] = {
+        {0xFF123456, {}, 0xFF123456},
+        {0x00FFFFFF, {}, kBlue},
+        {0x80FF0000, {}, 0xFF80007F},
+        {kWhitePixel, {255, 128, 0, 255}, 0xFFFF8000},
+        {0x80FF0000, {255, 255, 255, 128}, 0xFF4000BF},
+    };
+    for (const auto& [pixel, tint, overBlue] : cases) {
+        DrawCommand command = Show(PictureOf(7, 1, {pixel}), {0, 0, 7, 1});
+        command.tint = tint;
+        Present({Box(kScreen, {0, 0, 255, 255}), command});
+        EXPECT_THAT((std::array{At(0, 0), At(6, 0), At(7, 0)}), testing::ElementsAre(overBlue, overBlue, kBlue));
+    }
+}
+
+TEST_F(SoftwareRendererTest, FlipsTurnsClockwiseAndSlants) {
+    const auto corners = [this](const std::function<void(DrawCommand&)>& change) {
+        DrawCommand command = Show(PictureOf(2, 2, {kRed, kGreen, kBlue, kWhitePixel}), {100, 100, 100, 100});
+        change(command);
+        Present({command});
+        return std::array{At(105, 105), At(194, 105), At(105, 194), At(194, 194)};
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(corners([](DrawCommand& c) { c.flipX = true; }), ElementsAre(kGreen, kRed, kWhitePixel, kBlue));
+    EXPECT_THAT(corners([](DrawCommand& c) { c.flipY = true; }), ElementsAre(kBlue, kWhitePixel, kRed, kGreen));
+    EXPECT_THAT(corners([](DrawCommand& c) { c.angle = 90; }), ElementsAre(kBlue, kRed, kWhitePixel, kGreen));
+    EXPECT_THAT(corners([](DrawCommand& c) { c.slant = 0.5F; }), ElementsAre(kRed, kGreen, kBlue, kBlackPixel));
+}
+
+TEST_F(SoftwareRendererTest, ScalingLeavesNoDarkRimAndSkipsNoPixels) {
+    Present({Box(kScreen), Show(PictureOf(2, 1, {kWhitePixel, 0}), {0, 0, 50, 1}),
+             Show(PictureOf(64, 1, {kWhitePixel, kBlackPixel, kBlackPixel, kBlackPixel}), {0, 1, 4, 1})});
+    for (int x = 0; x < 50; ++x)
+        EXPECT_EQ(At(x, 0), kWhitePixel) << x;
+    EXPECT_EQ(At(1, 1), 0xFF404040);
+}
+
+TEST_F(SoftwareRendererTest, RepaintsOnlyWhatChanged) {
+    const PixelRect glyph{600, 1100, 20, 20};
+    Present({Box(kScreen), Box({10, 10, 20, 20})});
+    Present({Box(kScreen), Box({10, 10, 20, 20})});
+    EXPECT_THAT(renderer.Repainted(), testing::IsEmpty());
+
+    Present({Box(kScreen), Box(glyph), Box({10, 10, 20, 20})});
+    EXPECT_THAT(renderer.Repainted(), testing::ElementsAre(glyph));
+}
+
+TEST_F(SoftwareRendererTest, RepaintingInPartGivesTheSamePictureAsPaintingAfresh) {
+    std::mt19937 random(7);
+    const auto between = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+    const auto anyRect = [&] {
+        return PixelRect{between(-40, 170), between(-40, 300), between(0, 120), between(0, 120)};
+    };
+    const std::array pictures{PictureOf(31, 17, {kRed, 0, 0x80FFFFFF, kBlue, 0x2000FF00}),
+                              PictureOf(40, 40, {kRed, kGreen, kBlue})};
+    const auto anyCommand = [&] {
+        DrawCommand command = between(0, 3) == 0 ? Box(anyRect()) : Show(pictures[between(0, 1)], anyRect());
+        command.tint = {200, 255, static_cast<std::uint8_t>(between(0, 255)),
+                        between(0, 1) ? Tint{}.a : std::uint8_t{99}};
+        command.angle = between(0, 2) == 0 ? static_cast<float>(between(-180, 180)) : 0;
+        command.flipX = between(0, 3) == 0;
+        command.clip = between(0, 3) == 0 ? anyRect() : kScreen;
+        return command;
+    };
+
+    DrawList list{.pixelScale = 0.25F};
+    std::generate_n(std::back_inserter(list.commands), 20, anyCommand);
+    for (int frame = 0; frame < 200; ++frame) {
+        const auto anyPlace = [&] { return list.commands.begin() + between(0, std::ssize(list.commands) - 1); };
+        if (frame % 3 == 0)
+            list.commands.insert(anyPlace(), anyCommand());
+        if (frame % 4 == 0)
+            list.commands.erase(anyPlace());
+        if (frame % 5 == 0)
+            std::iter_swap(anyPlace(), anyPlace());
+
+        SoftwareRenderer fresh;
+        fresh.Present(list);
+        renderer.Present(list);
+        ASSERT_TRUE(renderer.Canvas().pixels == fresh.Canvas().pixels) << "frame " << frame;
+    }
+}
+
+TEST_F(SoftwareRendererTest, DecodesOnceWhatIsSeenAndFreesWhatIsGone) {
+    const auto hidden = PictureOf(8, 8, {kRed});
+    auto cover = PictureOf(8, 8, {kGreen});
+    for (int x = 0; x < 3; ++x)
+        Present({Show(hidden, kScreen), Show(cover, kScreen), Box({x, 0, 1, 1})});
+    EXPECT_EQ(hidden->decodes, 0);
+    EXPECT_EQ(cover->decodes, 1);
+
+    const std::weak_ptr<const Image> pixels = cover->decoded;
+    cover.reset();
+    Present({});
+    EXPECT_TRUE(pixels.expired());
+}
+
+TEST_F(SoftwareRendererTest, FreesIdlePicturesBeyondItsBudget) {
+    std::vector<std::shared_ptr<CountedPicture>> backgrounds;
+    for (int i = 0; i < 7; ++i)
+        Present({Show(backgrounds.emplace_back(PictureOf(720, 1280, {kRed})), kScreen)});
+    EXPECT_TRUE(backgrounds.front()->decoded.expired());
+    EXPECT_FALSE(backgrounds[5]->decoded.expired());
+}
+
+TEST_F(SoftwareRendererTest, PassesOverASourceOutsideItsPicture) {
+    DrawCommand command = Show(PictureOf(4, 4, {kRed}), {0, 0, 4, 4});
+    command.source.y = 2;
+    Present({command});
+    EXPECT_EQ(At(0, 0), kBlackPixel);
+}
+
+} // namespace
+} // namespace Engine
