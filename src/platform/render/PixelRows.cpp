@@ -83,6 +83,67 @@ struct Neighbours {
     std::uint32_t weight;
 };
 
+/// A rectangle of pixels inside a wider image.
+struct Source {
+    const std::uint32_t* RowAt(std::ptrdiff_t y) const { return origin + y * stride; }
+
+    const std::uint32_t* origin;
+    int stride;
+    int width;
+    int height;
+};
+
+[[gnu::flatten]] void SampleAslant(Row result, Source source, Walk walk) {
+    ForEachBatch(result, [&](std::size_t /*first*/, std::size_t /*count*/) {
+        Pixels topLeft{}, topRight{}, bottomLeft{}, bottomRight{}, across{}, down{};
+        for (std::size_t i = 0; i < kBatch; ++i, walk.x += walk.stepX, walk.y += walk.stepY) {
+            const Neighbours x(walk.x, source.width);
+            const Neighbours y(walk.y, source.height);
+            topLeft[i] = source.RowAt(y.first)[x.first];
+            topRight[i] = source.RowAt(y.first)[x.second];
+            bottomLeft[i] = source.RowAt(y.second)[x.first];
+            bottomRight[i] = source.RowAt(y.second)[x.second];
+            across[i] = x.weight;
+            down[i] = y.weight;
+        }
+        return MixVisible(MixVisible(topLeft, topRight, across), MixVisible(bottomLeft, bottomRight, across), down);
+    });
+}
+
+/// A level walk stays between the same two rows, so they are mixed once, in order, and only that line is picked from.
+[[gnu::flatten]] void SampleLevel(Row result, Source source, Walk walk) {
+    // The line reaches from the first to the last pixel that whole batches touch, with the source's edges repeated.
+    const std::int64_t endX = walk.x + walk.stepX * static_cast<std::int64_t>(result.size() + kBatch);
+    const std::ptrdiff_t left = std::min(walk.x, endX) >> Walk::kFractionBits;
+    const std::ptrdiff_t right = (std::max(walk.x, endX) >> Walk::kFractionBits) + 2;
+    const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(left, 0, source.width - 1);
+    const std::ptrdiff_t end = std::clamp<std::ptrdiff_t>(right, first + 1, source.width);
+    const std::ptrdiff_t start = std::min(left, first);
+    std::vector<std::uint32_t> line(std::max(right, end) - start);
+
+    const Neighbours y(walk.y, source.height);
+    const Row inside = Row(line).subspan(first - start, end - first);
+    ForEachBatch(inside, [=, top = source.RowAt(y.first) + first,
+                          bottom = source.RowAt(y.second) + first](std::size_t at, std::size_t count) {
+        return MixVisible(Load(top + at, count), Load(bottom + at, count), Pixels{} + y.weight);
+    });
+    std::fill(line.data(), inside.data(), inside.front());
+    std::fill(inside.data() + inside.size(), line.data() + line.size(), inside.back());
+
+    const auto step = static_cast<std::uint32_t>(walk.stepX);
+    auto x = static_cast<std::uint32_t>(walk.x - start * (1 << Walk::kFractionBits));
+    ForEachBatch(result, [&, pixels = line.data()](std::size_t /*at*/, std::size_t /*count*/) {
+        const Pixels weights = (x + Pixels{0, step, 2 * step, 3 * step}) >> (Walk::kFractionBits - 8) & 0xFF;
+        Pixels lefts{}, rights{};
+        for (std::size_t i = 0; i < kBatch; ++i, x += step) {
+            const std::uint32_t* pair = pixels + (x >> Walk::kFractionBits);
+            lefts[i] = pair[0];
+            rights[i] = pair[1];
+        }
+        return MixVisible(lefts, rights, weights);
+    });
+}
+
 } // namespace
 
 [[gnu::flatten]] void Fill(Row target, Tint color) {
@@ -105,23 +166,13 @@ struct Neighbours {
     });
 }
 
-[[gnu::flatten]] void Sample(Row result, const Image& image, PixelRect part, Walk walk) {
-    const std::ptrdiff_t stride = image.width;
-    const std::uint32_t* origin = image.pixels.data() + part.y * stride + part.x;
-    ForEachBatch(result, [&](std::size_t /*first*/, std::size_t /*count*/) {
-        Pixels topLeft{}, topRight{}, bottomLeft{}, bottomRight{}, across{}, down{};
-        for (std::size_t i = 0; i < kBatch; ++i, walk.x += walk.stepX, walk.y += walk.stepY) {
-            const Neighbours x(walk.x, part.width);
-            const Neighbours y(walk.y, part.height);
-            topLeft[i] = origin[y.first * stride + x.first];
-            topRight[i] = origin[y.first * stride + x.second];
-            bottomLeft[i] = origin[y.second * stride + x.first];
-            bottomRight[i] = origin[y.second * stride + x.second];
-            across[i] = x.weight;
-            down[i] = y.weight;
-        }
-        return MixVisible(MixVisible(topLeft, topRight, across), MixVisible(bottomLeft, bottomRight, across), down);
-    });
+void Sample(Row result, const Image& image, PixelRect part, Walk walk) {
+    const Source source{&image.pixels[static_cast<std::size_t>(part.y) * image.width + part.x], image.width, part.width,
+                        part.height};
+    if (walk.stepY == 0)
+        SampleLevel(result, source, walk);
+    else
+        SampleAslant(result, source, walk);
 }
 
 } // namespace Engine::PixelRows
