@@ -2,7 +2,7 @@
 
 - bg=gallery music=STORM flicker sound=Thunder: Teo had tied a pickle jar to the weathervane. I was there to hold his belt. | 泰奥把一只腌菜罐绑在了风向标上。我负责拽住他的腰带。
 teo shout 2: Nine hundred strikes a year, and they all go to waste! Lid ready! | 一年九百道闪电，全浪费了！盖子准备！
-- glare shake sound=Thunder vibrate=0.6: The world went white and smelled of vinegar. | 世界一片雪白，还带着醋味。
+- glare sound=Thunder vibrate=0.6: The world went white and smelled of vinegar. | 世界一片雪白，还带着醋味。
 - fade bg=lamp_room music=CAPER: It was about the size of a prawn. It went round and round the jar, looking for the ground. | 它只有一只虾那么大，在罐子里一圈圈地转，寻找地面。
 teo laugh twinkle: I did it. It worked! First time! {0}, nobody's ever done this! They'll put me on a stamp! | 成了。成功了！一次就成！{0}，从来没人做到过！他们会把我印在邮票上！
 teo smile: We'll show the Trust on Monday. And then I might take it round to a certain clock shop, just in passing. | 星期一拿给港务会看。然后我也许会带它去某家钟表铺，就是顺路。

@@ -1,4 +1,4 @@
-@Ending 36 keeper=bram affection=100
+@Ending 36 keeper=bram affection=150
 
 - bg=attic music=GLIMMER: I woke before dawn, and noticed that Bram was standing outside my door. | 天没亮我就醒了，察觉到布拉姆正站在我门外。
 bram: Big one. Need hands. | 有个大件。缺人手。
@@ -10,7 +10,7 @@ bram: If it's bad. Still want you to come to breakfast. | 要是结果不好。�
   bram smile: Right. | 好。
 *: I already know who you are. | 你是什么人，我早就知道了。
   bram closed: That's one of us. | 那咱俩总算有一个知道。
-- memory sound=Wave shake music=STORM: He spat on his bare palms, and took hold. | 他往光着的手心里啐了一口，握了上去。
+- shake sound=Wave music=STORM: He spat on his bare palms, and took hold. | 他往光着的手心里啐了一口，握了上去。
 bram pain memory: Dark. Sea coming. Big as a chapel. I'm frightened. I'm so frightened, {0}. Here it is. Hands opening. | 黑。浪来了，有教堂那么大。我怕。我怕极了，{0}。来了。手松开了。
 me: Keep going. Don't let go now. | 接着看。这回别松手。
 bram surprise memory: There's something in the wave. Going by. Little red cap. | 浪里有东西。正漂过去。一顶小红帽。
@@ -37,4 +37,4 @@ me: And then? | 然后呢？
 bram: Then back. Then breakfast. Then tomorrow, breakfast. Like that. With you. If you want. | 然后回来。然后早饭。然后明天，早饭。就这样。和你。要是你愿意。
 -: He had gone as red as the sunrise. It was easily his second longest speech. | 他的脸红得和朝霞一样。这稳稳是他第二长的一段话。
 me: Move over. I'll take one of those. | 挪一挪。分我一支桨。
--: We went round in circles for quite some time. Neither of us minded. | 我们在原地转了好一阵圈子。谁也不在意。
+- reward=9110: We went round in circles for quite some time. Neither of us minded. | 我们在原地转了好一阵圈子。谁也不在意。

@@ -34,4 +34,4 @@ lodger: Five shut. Then one. | 五件还关着。然后还有一件。
 me: I could have another go. I'm told that the sea isn't strict about the order of things. | 我可以再来一次。听说大海对先后顺序不怎么讲究。
 -: It took off its hat to me. For a moment I nearly saw its face, and nearly knew it. | 它朝我脱帽致意。有那么一瞬，我差点看清它的脸，也差点认出它来。
 lodger exit: Mind the posts. | 贴着路桩走。
-- sound=Wave: On the ferry I wrote five letters. When I looked up it was nine o'clock, and far behind us, the lighthouse winked. | 在渡船上，我写了五封信。抬起头时正好九点，远远的身后，灯塔眨了一下眼。
+- sound=Wave reward=9110: On the ferry I wrote five letters. When I looked up it was nine o'clock, and far behind us, the lighthouse winked. | 在渡船上，我写了五封信。抬起头时正好九点，远远的身后，灯塔眨了一下眼。

@@ -1,4 +1,4 @@
-@Ending 34 keeper=odile affection=100
+@Ending 34 keeper=odile affection=150
 
 - bg=attic music=GLIMMER sound=Paper: A memorandum came under my door. [i]The head keeper will be dealing with her correspondence at five. A witness is required.[/i] | 门缝下塞进来一份便函：[i]首席守护人将于五时处理信件。需见证人一名。[/i]
 - irondoor bg=undercroft show=odile: She had put on her best collar. | 她换上了最好的那副领子。
@@ -36,4 +36,4 @@ odile: There remains one item. Your term has expired, and I have no procedure fo
 odile evade: We had got to page ninety from the front, and page sixty from the back. I should be sorry not to meet in the middle. | 我们从前往后抄到了第九十页，从后往前抄到了第六十页。若不能在中间会合，我会很遗憾。
 me: It'll take years. | 那得好多年呢。
 odile smile: I have checked the figure. It will take all of them. | 我核算过了。需要所有的年头。
-- pic=cha_1_Ending: That evening I put up the hook. She held the ruler. | 那天傍晚，我把挂钩钉了起来。尺子是她按着的。
+- pic=cha_1_Ending reward=9110: That evening I put up the hook. She held the ruler. | 那天傍晚，我把挂钩钉了起来。尺子是她按着的。

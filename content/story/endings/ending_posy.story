@@ -1,4 +1,4 @@
-@Ending 35 keeper=posy affection=100
+@Ending 35 keeper=posy affection=150
 
 - bg=mending_room music=HEARTH: With the shelves empty, there was nothing left to mend. Posy stood it until about Wednesday. | 架子空了，再没有东西可补。波茜大约撑到了星期三。
 posy evade: I've done the curtains. I've done the Commissioner's hat. I've been loosening Bram's buttons in the night. | 窗帘补过了，专员的帽子也补过了。我还半夜去把布拉姆的扣子弄松。
@@ -32,4 +32,4 @@ posy wry: It's too long for one. I can't think how that happened. I'm usually so
 posy: There. Now if you want to catch a ferry, you'll have to take me, or be strangled. | 好了。这下你要想赶渡船，要么带上我，要么被勒着。
 me: I wasn't thinking of going anywhere. | 我哪儿也没打算去。
 posy: Good. Because I've started something else, and I don't know what it is yet. | 那就好。因为我又起了个头，还不知道会织成什么。
-posy: I'll do the starts, duck. You can do the finishes. You want the practice. | 往后我起头，小鸭子，你收尾。你正缺这个练习。
+posy reward=9110: I'll do the starts, duck. You can do the finishes. You want the practice. | 往后我起头，小鸭子，你收尾。你正缺这个练习。

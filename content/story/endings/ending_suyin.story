@@ -1,4 +1,4 @@
-@Ending 38 keeper=suyin affection=100
+@Ending 38 keeper=suyin affection=150
 
 - bg=hall music=GLIMMER: At three o'clock I found her on the sixty-first stair. She was awake, which was how I knew that it was serious. | 三点钟，我在第六十一级楼梯上找到了她。她醒着，所以我知道事情很严重。
 suyin: When Teo had my fork, in the water, he kept his thumb on it so that it wouldn't ring. All night. | 那天在水里，泰奥拿着我的音叉，一直用拇指按着，不让它响。按了一整夜。
@@ -31,4 +31,4 @@ suyin: I shan't know if I'm in tune. You'll have to tell me about your arms. | �
 suyin: Well? | 怎么样？
 me: Both arms. And the back of the neck. | 两条胳膊都起了。还有后脖颈。
 suyin: Then you'd better stay. I can hear a very long way tonight, and you're in all of it. | 那你最好留下来。今晚我能听到很远很远，每一段里都有你。
-suyin: A little to the left. | 稍稍靠左一点的地方。
+suyin reward=9110: A little to the left. | 稍稍靠左一点的地方。

@@ -1,4 +1,4 @@
-@Ending 37 keeper=teo affection=100
+@Ending 37 keeper=teo affection=150
 
 - bg=lamp_room music=CAPER: Teo had built the Mark Fifteen Remote Claiming Apparatus. It was a glove on a very long stick. | 泰奥造出了第十五型远程认领装置。就是一根很长的杆子，顶着一只手套。
 me: It has to be a bare hand. That's the whole point. | 必须得是光着的手。关键就在这儿。
@@ -31,4 +31,4 @@ teo evade sweat: It's a mile to the shop. Its record is eleven yards. I've put a
 -: It went flashing away over the sands. Far off, in a doorway, a very small man had put both arms in the air. | 它一闪一闪地飞过沙滩。远处一个门口，有个小小的人影把两只胳膊都举了起来。
 me: He's looking. Teo, he's looking! You're missing it! | 他在看。泰奥，他在看！你要错过了！
 teo: I know. I can see it in your eyes, there's a tiny reflection. It runs in the family. | 我知道。我从你眼睛里看得见，有个小小的倒影。这是家传的。
-teo: Stay, will you? I've got about nine hundred more Marks in me, and I'd like you to see them go wrong. | 留下来好吗？我肚子里还有大约九百个型号，我想让你亲眼看着它们一个个出岔子。
+teo reward=9110: Stay, will you? I've got about nine hundred more Marks in me, and I'd like you to see them go wrong. | 留下来好吗？我肚子里还有大约九百个型号，我想让你亲眼看着它们一个个出岔子。

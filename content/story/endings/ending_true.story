@@ -49,7 +49,7 @@ lodger shock: Oh. | 啊。
 lodger: Then I'd better get back. They'll be wanting to tell me who they are. | 那我得回去了。他们一定想告诉我，他们是谁。
 bram 2: Eat first. | 先吃饭。
 - pic=true_ending music=HEARTH: Teo fetched a seventh chair. Bram filled the green kettle right to the top, and none of it was poured back. | 泰奥搬来了第七把椅子。布拉姆把绿水壶灌得满满的，一滴也没有倒回去。
--: It stayed for the soup, and the pie, and Odile's speech. It stayed to the very end. | 它喝了汤，吃了馅饼，听完了奥黛尔的致辞。它一直待到了最后。
+-: It stayed for the soup, and the pie, and Odile's speech. It stayed to the very end. | 汤，馅饼，奥黛尔的致辞，它一样也没错过。它一直待到了最后。
 -: Then, somewhere in the washing-up, there was only a hat on the chair, and a long red scarf. Half of it leaned to the left. | 后来，就在洗碗的当儿，椅子上只剩下一顶帽子，和一条长长的红围巾。有一半针脚是往左倒的。
 -: We gave them a number, of course. Under [i]Owner[/i], I wrote my name. | 我们当然给它们编了号。在“物主”一栏，我写下了自己的名字。
--: What the sea takes, it leaves at the Vault. We're open most days. If you can't face the road, we deliver. | 大海拿走的，都会留在微光阁。我们多数日子都开门。要是你不敢走那条路，我们送货上门。
+- reward=9110: What the sea takes, it leaves at the Vault. We're open most days. If you can't face the road, we deliver. | 大海拿走的，都会留在微光阁。我们多数日子都开门。要是你不敢走那条路，我们送货上门。

@@ -58,7 +58,7 @@ me: Oh, there's no need for a supper. | 啊，晚餐就不必了。
 -: I have never been to one of my own leaving suppers. I find that if you go the day before, nobody has to make a speech. | 我从没出席过自己的送别宴。我发现只要提前一天走，就谁也不用致辞了。
 odile wry: It is not a matter of need. It is in the calendar. Bring your bowl; you have yet to be catalogued. | 这与必不必无关，日历上写着。端上你的碗，你还没有入册。
 - fade bg=stacks music=GLIMMER sound=Chime: She opened a door, and I forgot about the bowl. | 她推开一扇门，我便把碗给忘了。
--: Shelves went up into the dark, ring upon ring, and all of them were shining. It was like standing inside a bonfire of small things. | 架子一圈一圈升进黑暗里，每一层都在发光。我像是站在一堆由小物件燃成的篝火中央。
+-: Shelves went up into the dark, ring upon ring, all of them shining. It was like standing inside a bonfire of small things. | 架子一圈一圈升进黑暗里，每一层都在发光。我像是站在一堆由小物件燃成的篝火中央。
 -: Boots and brooches. A stuffed pike. A whole shelf of keys, all turned very slightly towards their own front doors. | 靴子，胸针，一条狗鱼标本。整整一层钥匙，每一把都微微偏向自家大门的方向。
 -: They made a sound, right at the edge of hearing, like a theatre just before the curtain. | 它们发出一种若有若无的声响，像大幕拉开之前的剧场。
 me: All these are waiting for someone? | 这些全都在等人？

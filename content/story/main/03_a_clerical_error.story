@@ -34,4 +34,4 @@ odile: You may rule the line, if you wish. It was your entry. | 如果你愿意�
 * odile+7: You do it. You've waited longer. | 你来吧，你等得更久。
   odile smile: I shall not pretend to argue. | 那我就不假意推辞了。
 - music=UNDERTOW clear: That evening I opened the drawer for some string. The green pen had rolled to the front, on the side nearest my chair. | 那天傍晚，我拉开抽屉找绳子。那支绿笔滚到了最外面，正是离我椅子最近的那一侧。
-- suspect: I checked with a marble. The drawer sloped the other way. | 我拿弹珠试了试。抽屉是朝里斜的。
+- suspect reward=2000: I checked with a marble. The drawer sloped the other way. | 我拿弹珠试了试。抽屉是朝里斜的。

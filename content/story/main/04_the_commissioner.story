@@ -5,7 +5,7 @@ posy 2: Hold this. And this. Not that, that's a bishop's. Now, can you sew? | �
 me: I can do a button, if nobody's going to undo it. | 钉扣子还行，只要以后没人去解它。
 posy smile: Then you're having Gran's herringbone. Over, under, back on yourself, like a person who's forgotten their keys. | 那就学我奶奶的人字针。上去，下来，再折回去，就像出了门发现忘带钥匙。
 -: She gave me a stuffed rabbit with a split ear. I sewed for ten minutes and bled only a little. | 她递给我一只耳朵开了线的布兔子。我缝了十分钟，只流了一点点血。
-posy surprise ?: You've done it backwards. Every stitch. It leans left! I didn't know it could! | 你缝反了，针针都是反的。它往左倒！我都不知道它还能往左倒！
+posy surprise ??: You've done it backwards. Every stitch. It leans left! I didn't know it could! | 你缝反了，针针都是反的。它往左倒！我都不知道它还能往左倒！
 posy laugh: It holds, mind. Don't ever change, duck. I'd know that seam anywhere. | 不过挺结实。千万别改，小鸭子。这针脚我到哪儿都认得出来。
 me: Why mend them at all, if hardly anybody comes? | 既然几乎没人来领，为什么还要补呢？
 posy: Because if somebody does, I want it to look as if it was expected to be wanted. | 因为万一有人来，我希望它看上去一直都相信自己还有人要。
@@ -36,4 +36,4 @@ posy closed: The other half of something. | 某样东西的另一半。
   posy laugh sweat: Of your business, duck, and the first half's none! | 你闲事的另一半，小鸭子，前一半叫“少管”！
 posy 2: Anyway, I've cut you some oilskins. They're in the wardrobe. When it rains here it comes from underneath. | 对了，我给你裁了一身油布雨衣，在衣橱里。这儿的雨是从下往上下的。
 - clear: On the way back I saw the small figure in the hat, up on the gallery, watching us. | 回去的路上，我看见那个戴帽子的小人影站在灯廊上，正望着我们。
--: I looked at its scarf, and then at the wool. But it was a long way up, and one red is much like another. | 我看看它的围巾，又看看毛线。不过离得那么远，红色和红色总是差不多的。
+- reward=3000: I looked at its scarf, and then at the wool. But it was a long way up, and one red is much like another. | 我看看它的围巾，又看看毛线。不过离得那么远，红色和红色总是差不多的。

@@ -26,13 +26,17 @@ bram: Somebody moving. In a hurry. | 搬家的人。走得急。
 me: Why didn't you let go? | 你刚才为什么不松手？
 bram closed: Did once. | 松过一次。
 -: I waited, but that had been the whole story. | 我等着下文，可故事已经讲完了。
-- fade bg=kitchen show=bram: Back in the kitchen he cut up eleven onions, though it was porridge for breakfast. | 回到厨房，他一口气切了十一个洋葱，尽管早饭是燕麦粥。
+- fade bg=kitchen show=bram: Back in the kitchen he put the porridge on, and got out the chopping board. | 回到厨房，他煮上燕麦粥，又搬出了砧板。
+-: He cut up eleven onions, one after another. There are no onions in porridge. | 他一个接一个地切了十一个洋葱。燕麦粥里是不放洋葱的。
 * bram+15: Take a knife and start on the twelfth. | 拿起刀，切第十二个。
   -: We stood side by side with our eyes streaming. It's a useful vegetable. Nobody can tell anything. | 我们并肩站着，泪流满面。洋葱真是种有用的蔬菜，谁也看不出什么来。
   bram smile: Good talk. | 聊得不错。
 * bram+5: Tell him he can talk to me. | 告诉他，有话可以跟我说。
   bram sad: Know that. Can't, is all. | 知道。就是说不出。
+* bram+20 price=30: Fetch my good tea from the suitcase. | 把箱子里的好茶叶拿来。
+  -: I had been saving it for when I got somewhere. He smelled the packet, and warmed the pot twice. | 这包茶我一直留着，想等安顿下来再喝。他闻了闻纸包，把茶壶烫了两遍。
+  bram smile notes: First thing anyone's cooked for me. Counts as cooking. | 头一回有人给我做吃的。泡茶也算。
 -: He reached up to the hooks and hung something on the sixth one, which had been empty. | 他抬起手，往一直空着的第六个挂钩上挂了样东西。
 -: A blue mug. He had scratched [i]{0}[/i] into the glaze, very deep. | 一只蓝色的杯子。他在釉面上刻了[i]{0}[/i]，刻得很深。
 me: I'm only here until March, you know. | 我只待到三月，你知道的。
-bram 2: Mug doesn't know that. | 杯子不知道。
+bram 2 reward=2002: Mug doesn't know that. | 杯子不知道。

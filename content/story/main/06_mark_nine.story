@@ -35,4 +35,4 @@ teo evade: Carried off by an eagle, who'd fallen in love with it. I hear they're
 teo: Funny, though. All that, and not one green. The lamp pulls in anything that's lost. | 不过真怪。这么一大堆，一件绿的都没有。只要是丢了的东西，灯都能招来。
 me: So if the lamp didn't pull the pen in... | 那么，如果那支笔不是灯招来的……
 teo closed music=UNDERTOW: Then something pushed. | 那就是有什么在后面推它。
-odile angry off: TEODOR. WHY IS IT RAINING HOSIERY? | 泰奥多尔。天上为什么在下袜子？
+odile angry off reward=2003: TEODOR. WHY IS IT RAINING HOSIERY? | 泰奥多尔。天上为什么在下袜子？

@@ -36,4 +36,4 @@ me: What else should there be? | 本来还该有什么？
 suyin closed: The sound of it going round us. | 海水绕过我们的声音。
 - show=lodger: The Lodger stood at the rail with its hands behind its back, one wrist held in the other. | 房客站在栏杆边，背着手，一只手握着另一只手的手腕。
 -: I noticed that I was standing the same way, and put my hands in my pockets. | 我发现自己也是这个站法，便把手插进了口袋。
-suyin sleepy: The rain is on Thursday, by the way. About teatime. I'd wear the oilskins. | 对了，那场雨在星期四，下午茶前后。换了我，就穿油布雨衣。
+suyin sleepy reward=2004: The rain is on Thursday, by the way. About teatime. I'd wear the oilskins. | 对了，那场雨在星期四，下午茶前后。换了我，就穿油布雨衣。

@@ -20,7 +20,7 @@ posy surprise: Not like that you won't! Pegs, duck! The yellow ones! | 穿这身
   -: I tied the rope round my middle with fingers I could no longer feel. | 我用已经没了知觉的手指，把绳子系在腰上。
 -: The ledge was as wide as a tea tray. I went along it with my cheek against the stone. | 石檐只有茶盘那么宽。我把脸贴着石壁，一点点往前挪。
 -: Through the window I could see rows of little gold lights, guttering. A wooden duck. The rabbit with my stitches in its ear. | 透过窗户，我看见一排排小小的金光在雨里摇晃。一只木鸭子。那只耳朵上有我针脚的兔子。
-suyin shout off: {0}! Big one! Count three! | {0}！大的来了！数三下！
+suyin off: {0}! Big one! Count three! | {0}！大的来了！数三下！
 - rays sound=Wave: The shutter swung out towards me. Behind it, the sea stood up. | 护板朝我荡了过来。在它后面，大海站了起来。
 * all+7 time=6: Grab it and let the wave slam it. | 抓住护板，借浪把它拍上。
   - shake sound=Crash vibrate=0.6: The wave threw me and the shutter at the wall together. I shot the bolt while we were both still there. | 浪把我和护板一起拍到墙上。趁着我俩都还贴在那儿，我插上了门闩。
@@ -35,4 +35,4 @@ odile angry: That was outside the duties of your post, and you will never do it 
 odile sad: Thank you. | 谢谢你。
 - shake music=off sound=Creak clear: That was when the floor dropped. Only by a finger's width, with a noise like a knuckle cracking, a long way down. | 就在这时，地板沉了一下。只有一指宽，伴着一声像掰指节的脆响，来自很深很深的地方。
 - music=UNDERTOW: In all six mugs, the tea settled at a slant. | 六只杯子里的茶，都斜着静了下来。
-suyin sad: That wasn't the storm. | 这一下不是风暴。
+suyin sad reward=9110: That wasn't the storm. | 这一下不是风暴。

@@ -36,4 +36,4 @@ dunlin ?: What about you? Where's home, when you're not being rained on? | 你�
   dunlin: Two of you, now. That boy's father asks after him every market day, you know. Never more than asks. | 这下有两个了。那孩子的爹每逢赶集都打听他，可也就只是打听。
 - clear: While the others loaded the barrow, I slipped into the ferry office. It's a habit. I like to know where the exits are. | 趁他们装车，我溜进了渡船售票处。这是习惯，我喜欢先弄清出口在哪儿。
 - sound=Paper: One single, for the twentieth of March. The day before the supper. I put it in my suitcase and felt much better. | 单程票一张，三月二十日，送别晚餐的前一天。我把它收进箱子，心里踏实多了。
-- fade bg=attic music=UNDERTOW show=lodger: That night the Lodger didn't hum. It stood with its back to me until morning. | 那一夜，房客没有哼歌。它背对着我，一直站到天亮。
+- fade bg=attic music=UNDERTOW show=lodger reward=4000: That night the Lodger didn't hum. It stood with its back to me until morning. | 那一夜，房客没有哼歌。它背对着我，一直站到天亮。

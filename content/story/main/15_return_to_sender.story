@@ -10,6 +10,9 @@ odile wry: Then it will have to stay up, will it not? | 那它就只好再撑九
   odile smile: Four and a half years, then. We shall meet in the middle. | 那就是四年半。我们在中间会合。
 * odile+5: Tell her to go to bed. | 劝她去睡觉。
   odile closed: I have been. It was full of arithmetic. Sit down, since you are up. | 去过了，床上全是算术题。既然起来了，就坐吧。
+* odile+20 price=30: Bring down my own good candles. | 把我自己的好蜡烛拿下来。
+  odile surprise: Beeswax. These are not on the inventory. One could see an entire page by these. | 蜂蜡的。库存清单上可没有这个。点上它，一整页都看得清。
+  odile smile: Nobody has ever encouraged me in a folly before. It is very warming. | 从来没有人鼓励过我做傻事。感觉相当暖和。
 - sound=Paper: Between two pages I found a photograph. Two girls on the gallery. One stood to attention, and the other was a blur. | 我在两页之间发现一张照片。灯廊上有两个女孩，一个立正站着，另一个糊成了一团影子。
 odile: Colette. My sister. She never once kept still for long enough to be recorded. | 科莱特，我妹妹。她从来没有安静到能被记录下来过。
 odile closed: We were to keep the Vault together. Then one morning she said that she was tired of other people's lives. | 我们本该一起守着微光阁。后来有天早上，她说她受够了别人的人生。

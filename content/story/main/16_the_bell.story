@@ -32,6 +32,6 @@ odile: It is the only proposal before the meeting. {0}, your view? | 这是本�
 - fade bg=hall: By breakfast the bell was the size of a sheep, and Odile had posted an order that nobody was to ring it for any reason. | 到早饭时，那口钟已经裹得像只绵羊。奥黛尔贴出命令：任何人不得以任何理由敲钟。
 bram ?: How do I call dinner? | 那我怎么叫开饭？
 odile: You might say "dinner". | 你可以说“开饭”。
-bram gloom: Every day? | 天天说？
+bram sad gloom2: Every day? | 天天说？
 - clear music=UNDERTOW: I carried the green bell up to the earlies' shelf, and wrote its label. Pen, kettle, bell. | 我把绿色的钟搬上早到物的架子，写好标签。笔，壶，钟。
 - suspect: Under [i]Condition[/i] I put "cracked". Then I looked at how it shone, and added "polished every week". | “品相”一栏，我写了“有裂”。又看看它锃亮的样子，添上一句：“每周都有人擦”。

@@ -37,4 +37,4 @@ bram sad: It cracks. And it's all true. | 就会裂。那就全都应验了。
 -: The crack was shaped like a lightning bolt, with a fork at the top. | 那道裂纹像一道闪电，顶上分了个叉。
 teo sad: She didn't even stop to undo my knots. She used the bread knife. | 她连我打的结都没解，直接上了面包刀。
 odile closed: So that is how it happens. I had wondered what could possibly make me do it. | 原来是这么裂的。我先前一直在想，究竟什么事能让我去敲它。
-odile smile: It turns out to have been no trouble at all. | 结果一点也不为难。
+odile smile reward=9110: It turns out to have been no trouble at all. | 结果一点也不为难。

@@ -25,7 +25,7 @@ bram sad zoom: Now I only think I'm a coward. Pick it up, I'll know. | 现在，
 -: It was the longest speech I ever heard him make. He looked as if he had carried it upstairs. | 这是我听他说过的最长的一段话。他累得像是刚把这段话扛上了楼。
 * bram+15: You went out on the ice in an apron. | 你系着围裙就冲上了冰面。
   bram surprise: Didn't think. | 没顾上想。
-  me: No. That's what you do when you don't think. I've seen it. I've got the bruises on my collar. | 对。你顾不上想的时候，就是这么做的。我亲眼见过，身上的淤青还在呢。
+  me: No. That's what you do when you don't think. I've seen it. I've still got the bruises. | 对。你顾不上想的时候，就是这么做的。我亲眼见过，身上的淤青还在呢。
   bram closed: Hm. | 嗯。
 * bram+7: Anyone would have been frightened. | 换了谁都会害怕的。
   bram sad: Eleven others were. Kept hold. | 另外十一个也怕。都没松。

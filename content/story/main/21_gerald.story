@@ -15,6 +15,9 @@ teo pain: Then tell me a joke, because I've run out of those too. | 那就给我
   me: This is fine. | 这样就挺好。
 * teo+7: A bishop walks into a lighthouse... | 有位主教走进一座灯塔……
   teo wry: And Posy takes his trousers. I know. I was there. Thanks, though. | 然后波茜没收了他的裤子。我知道，我在场。不过谢谢。
+* teo+20 price=30: Buy him every bolt in Marram. | 把镇上的螺栓全买给他。
+  teo surprise shock2: You know they won't work. You know that, and you've ordered nine pounds of them. | 你明知道没用的。你明知道，还订了整整九斤。
+  teo smile: That's the stupidest, nicest... Right. I think I can stop now. | 这是最傻、最好的……行了。我想我可以停手了。
 - fade bg=gallery music=GLIMMER: We sat outside with our legs through the rail. Across the water, one window in Marram was still lit. | 我们坐到外面，把腿从栏杆间伸出去。海对面，沙芦镇还有一扇窗亮着。
 teo: That's the shop. He'll be doing the church clock. He's been doing it since I was six. | 那就是我家铺子。他准是在修教堂的钟。从我六岁起他就在修。
 teo closed: There wasn't an eagle. | 其实没有老鹰。

@@ -14,7 +14,10 @@ suyin sad: Was it flat? | 唱低了吗？
   suyin smile: It's better than the ones I used to get. | 不过比我从前听到的那些都好。
 * suyin+5: It was perfect. | 完美极了。
   suyin wry: You're kind. That's what they all said at the last concert, in just that voice. | 你真好心。最后那场音乐会上，他们也都是这么说的，连语气都一样。
-suyin: I sang in big rooms, with chandeliers. I could hear where every note landed. It was like throwing light. | 我从前在有吊灯的大厅里唱歌。每个音落在哪儿我都听得见，像在往外抛光。
+* suyin+20 price=30: Send for honey, and say nothing. | 去买罐蜂蜜，什么也不说。
+  -: I passed it in under the blanket, with a spoon. There was a pause, and a clink. | 我把蜂蜜连同勺子一起递进毯子底下。静了一会儿，传来叮的一声。
+  suyin smile: This is for people who are going to sing again. That's very sly. | 这是给还要再唱的人吃的。你可真狡猾。
+suyin: I sang in big rooms, with chandeliers. I could hear where every note landed. It was like throwing light. | 我从前在有吊灯的大厅里唱歌。每个音落在哪儿我都听得见，就像把光一把把撒出去。
 suyin closed: Then I had a fever, on a ship, and woke up with the left side of the world switched off. | 后来我在船上发了一场烧，醒来时，世界的左半边被关掉了。
 suyin: I went up on deck with my tuning fork, and struck it, and held it to that ear. And went on holding it. | 我拿着音叉走上甲板，敲响它，举到那只耳朵边。就那么一直举着。
 suyin evade: I don't think I dropped it. I think my hand just didn't see the point. | 我想我不是失手掉的。只是我的手觉得，再拿着也没意思了。
@@ -34,4 +37,4 @@ me: The Lodger hums. | 房客会哼歌。
 suyin evade: Yes. That's one of the places. | 嗯。那是其中一处。
 -: I got out the label to write that down. She watched my pen, with her head on one side, and an odd look came over her face. | 我掏出标签把这句记下。她歪着头看我写字，脸上渐渐露出一种奇怪的神情。
 me: What? | 怎么了？
-suyin sleepy: Nothing. It would be a very large thing to be wrong about. I'll listen a bit longer. | 没什么。这么大的事，可不能听错。我再多听一阵吧。
+suyin sleepy reward=4000: Nothing. It would be a very large thing to be wrong about. I'll listen a bit longer. | 没什么。这么大的事，可不能听错。我再多听一阵吧。

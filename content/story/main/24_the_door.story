@@ -38,4 +38,4 @@ odile sad: I do not seem to know what number comes next. | 我好像想不起下
   teo smile: On the bright side, we've always wanted a back door. | 往好处想，咱们不是一直想要个后门吗。
   -: Odile made a noise like a cork. It was a laugh, at least to begin with. | 奥黛尔发出一声像拔瓶塞的响动。那是笑声，至少开头是。
 - show=lodger: When we left, the Lodger stayed behind. It had put its hand flat on the wood, on a pale, worn patch. | 我们离开时，房客留了下来。它把手平按在门板上，那里有一块磨得发白的印子。
--: The patch was just the size of the hand. | 那块印子，正好是那只手的大小。
+- reward=2006: The patch was just the size of the hand. | 那块印子，正好是那只手的大小。

@@ -4,6 +4,7 @@
 -: We ran it on every low tide, day and night. We gave back a glass eye, a christening cup and the piano. | 每逢退潮我们就跑一趟，不分昼夜。我们送还了一只玻璃义眼、一只洗礼杯，还有那架钢琴。
 tam notes: I've had a word with the other posties. Anything for foreign parts, stick a label on. We're calling it "misdirected". | 我跟别处的邮差都打过招呼了。要寄外地的，贴张标签就行。我们管这叫“误投改寄”。
 -: Things went off by mail boat and milk train. If the owner was dead, we found a grandchild, and it turned out that would do. | 东西搭着邮船和送奶的火车上了路。主人不在了，就找孙辈，结果发现这样也行。
+-: Even the heaviest came along quietly, once it had an address on it. | 哪怕是最沉的，只要贴上了地址，也就乖乖跟着走了。
 -: One in five said no. We thanked them and wheeled it back, and it was always a little lighter for having been asked. | 每五个人里有一个说不要。我们道过谢，再推回来。可只要被问过，它总会轻上一点。
 odile laugh 2 bg=stacks: I have run out of red ink! Run out! I am using beetroot! | 红墨水用完了！居然用完了！我在用甜菜汁！
 -: There were three jobs to be had each tide, and never enough of me. | 每趟潮水都有三样活儿要干，而我总是不够分。
@@ -33,4 +34,4 @@ posy sad: They'll take their own at the door. They'll never come over the road. 
 pell: And then there is this shelf. If these five alone were to go, it would be worth ten thousand of the others. | 另外还有这层架子。光是这五件，就抵得上别的一万件。
 -: Rule four. I asked them, one at a time. It seemed to be my job. | 第四条规矩。我挨个问了他们。这好像是我的本职。
 odile closed: Not yet. But thank you for asking. | 还不行。不过，谢谢你问我。
-- clear sound=Creak: The other four said much the same. The oak shelf lifted by the thickness of a fingernail. | 另外四位的回答也差不多。那层橡木架子，抬起了一片指甲的厚度。
+- clear sound=Creak reward=9110: The other four said much the same. The oak shelf lifted by the thickness of a fingernail. | 另外四位的回答也差不多。那层橡木架子，抬起了一片指甲的厚度。

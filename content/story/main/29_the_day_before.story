@@ -38,4 +38,4 @@ lodger: Tired. | 累了。
 dunlin ?: You'll miss your boat. | 你要误船了。
 me: Mrs Dunlin, my home's going to fall in the sea, and I can't bear it. Please help. | 邓林太太，我的家要掉进海里了，我受不了。求您帮帮我。
 -: I had never said either of those words before. Not "home", and not "help". | 这两个词，我以前一个也没说过。一个是“家”，一个是“帮帮我”。
-dunlin: Well, thank goodness. We've been waiting for one of you to ask since Christmas. Mind the shop, I'll get my boots. | 谢天谢地。我们从冬至起就等着你们谁来开这个口了。看着店，我去穿靴子。
+dunlin: Well, thank goodness. We've been waiting for one of you to ask since Midwinter. Mind the shop, I'll get my boots. | 谢天谢地。我们从冬至起就等着你们谁来开这个口了。看着店，我去穿靴子。

@@ -5,7 +5,7 @@ posy angry: There's a mistake in it. In Gran's half! Row ninety, a purl where th
 posy sad: She never made mistakes. So she was already poorly by row ninety, and I never saw. | 她从不出错的。也就是说，织到第九十行她已经不舒服了，我却一点没看出来。
 me: Is there anything else of hers here? To compare? | 这儿还有她织的别的东西吗？可以比一比。
 -: There was a tea cosy, long lost off a picnic. Posy held one ear of it and made me hold the other. | 有一只茶壶套，是多年前野餐时丢的。波茜捏住一只角，非要我捏住另一只。
-- fade bg=village memory sound=Chime music=GLIMMER: A doorstep in the sun. My knees were sixty years old and there was a small red-headed storm sitting on them. | 晒着太阳的门槛。我的膝盖六十岁了，上面坐着一小团红头发的风暴。
+- fade bg=village sound=Chime music=GLIMMER: A doorstep in the sun. My knees were sixty years old and there was a small red-headed storm sitting on them. | 晒着太阳的门槛。我的膝盖六十岁了，上面坐着一小团红头发的风暴。
 - memory: "It's spoiled!" she was howling. "I did one wrong and now it's all spoiled!" | “坏掉啦！”她嚎着，“我织错了一针，全都坏掉啦！”
 - memory: I took up my own work, my lovely even work, and put in a purl where a plain should be. It nearly killed me. | 我拿起自己的活计，我那漂亮匀整的活计，在该织下针的地方织了一针上针。简直要了我的老命。
 - memory: "That's how it's done," I said. "You must always leave one. It's where the love gets in." I made it up on the spot. | “本来就该这么织，”我说，“总得留一针，疼爱才钻得进去。”是我当场瞎编的。
