@@ -31,5 +31,32 @@ function(add_tests name)
     folder_sources(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    add_dependencies(${name} content)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+endfunction()
+
+# add_packed_content(name [overlays...]): a target that packs content/ into <build>/<name>. A file in an overlay
+# folder replaces or joins those of content/, so a test's fixture holds only what differs.
+function(add_packed_content name)
+    set(folders ${PROJECT_SOURCE_DIR}/content)
+    foreach(overlay IN LISTS ARGN)
+        get_filename_component(overlay ${overlay} ABSOLUTE)
+        list(APPEND folders ${overlay})
+    endforeach()
+    list(TRANSFORM folders APPEND /* OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    # The list is itself an input, so that deleting a source packs again.
+    set(listing ${CMAKE_CURRENT_BINARY_DIR}/${name}.sources)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "${sources}" @ONLY)
+
+    set(output ${PROJECT_BINARY_DIR}/${name})
+    add_custom_command(OUTPUT ${output}/.packed
+        COMMAND pack --out ${output} ${folders}
+        COMMAND ${CMAKE_COMMAND} -E touch ${output}/.packed
+        DEPENDS pack ${listing} ${sources}
+        COMMENT "Packing ${name}" VERBATIM)
+    add_custom_target(${name} ALL DEPENDS ${output}/.packed)
+    if(ARGN)
+        add_dependencies(${name} content) # Lets it render the art they share, once.
+    endif()
 endfunction()
