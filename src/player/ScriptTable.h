@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/util/UtilManager.h"
+
+/// The rows of a table in the scripts bundle, such as "Scripts/SHOP". A missing or malformed one has none.
+template <class Row>
+std::vector<Row> ReadScriptTable(const std::string& path) {
+    return UtilManager::ParseToBundleJson<Row>(kBUNDLE_NAME::Scripts, path);
+}
