@@ -35,7 +35,8 @@ Result<KeyValueStore::Values> StoreFile::Open(const std::filesystem::path& file)
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file.c_str(), &database);
     m_Database.reset(database);
-    if (!Check(opened))
+    m_WasOpened = Check(opened);
+    if (!m_WasOpened)
         return Failure{m_Error};
     if (sqlite3_db_readonly(database, "main") == 1)
         return Failure{"the file is read-only"};
@@ -51,9 +52,11 @@ Result<KeyValueStore::Values> StoreFile::Open(const std::filesystem::path& file)
 }
 
 bool StoreFile::IsUnusable() const {
-    // A plain error here means a table of another shape.
-    return m_ErrorCode == SQLITE_NOTADB || m_ErrorCode == SQLITE_CORRUPT || m_ErrorCode == SQLITE_CANTOPEN ||
-           m_ErrorCode == SQLITE_ERROR;
+    // Once the file is open, "cannot open" is about the journal: the disk is full and the save is sound.
+    if (m_ErrorCode == SQLITE_CANTOPEN)
+        return !m_WasOpened;
+    // A plain error means a table of another shape.
+    return m_ErrorCode == SQLITE_NOTADB || m_ErrorCode == SQLITE_CORRUPT || m_ErrorCode == SQLITE_ERROR;
 }
 
 Status StoreFile::Write(const KeyValueStore::Values& values, const KeyValueStore::Keys& keys) {

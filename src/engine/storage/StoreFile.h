@@ -23,6 +23,7 @@ private:
     bool Check(int code);
 
     Owned<sqlite3> m_Database;
+    bool m_WasOpened = false;
     int m_ErrorCode = 0;
     std::string m_Error;
 };

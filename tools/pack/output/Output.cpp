@@ -53,7 +53,8 @@ void WriteBundles(Packing& packing, const std::filesystem::path& folder) {
     }
 
     const Products::Files manifestFiles{{std::string(Engine::BundleManifest::kAssetName), manifest.ToText()}};
-    index.HASH = Engine::Hash128::Of(WriteZip(folder / kManifestName, manifestFiles, {}, packing.diagnostics)).ToString();
+    index.HASH =
+        Engine::Hash128::Of(WriteZip(folder / kManifestName, manifestFiles, {}, packing.diagnostics)).ToString();
     WriteIfChanged(folder / kIndexName, Engine::ToJsonText(index), packing.diagnostics);
 }
 

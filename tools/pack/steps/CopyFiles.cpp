@@ -14,16 +14,11 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"theme", ".json", Archive::BuiltIn, "Theme"},
-    {"settings/", ".json", Archive::BuiltIn, ""},
-    {"scenes/", ".json", Archive::BuiltIn, "Scenes/"},
-    {"templates/", ".json", Archive::BuiltIn, "Prefabs/UI/"},
-    {"sound/builtin/", ".ogg", Archive::BuiltIn, "Sound/"},
-    {"sound/builtin/", ".wav", Archive::BuiltIn, "Sound/"},
-    {"video/", ".ogv", Archive::BuiltIn, "Video/"},
-    {"tables/", ".json", Archive::Scripts, "Scripts/"},
-    {"sound/bundle/", ".ogg", Archive::Sound, "Sound/"},
-    {"sound/bundle/", ".wav", Archive::Sound, "Sound/"},
+    {"theme", ".json", Archive::BuiltIn, "Theme"},          {"settings/", ".json", Archive::BuiltIn, ""},
+    {"scenes/", ".json", Archive::BuiltIn, "Scenes/"},      {"templates/", ".json", Archive::BuiltIn, "Prefabs/UI/"},
+    {"sound/builtin/", ".ogg", Archive::BuiltIn, "Sound/"}, {"sound/builtin/", ".wav", Archive::BuiltIn, "Sound/"},
+    {"video/", ".ogv", Archive::BuiltIn, "Video/"},         {"tables/", ".json", Archive::Scripts, "Scripts/"},
+    {"sound/bundle/", ".ogg", Archive::Sound, "Sound/"},    {"sound/bundle/", ".wav", Archive::Sound, "Sound/"},
 };
 
 } // namespace
