@@ -87,8 +87,9 @@ void Application::RunFrame() {
     for (const Action& action : std::exchange(state.posted, {}))
         action();
 
+    state.pointer.DispatchPress();
     state.scene->RunUpdates();
-    state.pointer.Dispatch();
+    state.pointer.DispatchMoveAndRelease();
     state.scene->RunRoutines(state.delta, Time::UnscaledDelta());
     state.scene->RunLateUpdates();
     state.scene->EndFrame();

@@ -22,7 +22,7 @@ TouchBox* PointerRouter::Hit(Vec2 screenPosition) const {
     return hits.empty() ? nullptr : hits.front();
 }
 
-void PointerRouter::Dispatch() {
+void PointerRouter::DispatchMoveAndRelease() {
     const InputState& input = Input();
     const Vec2 screenPosition = input.PointerPosition();
     const Vec2 pointer = App().View().ApplyInverse(screenPosition);
@@ -33,8 +33,6 @@ void PointerRouter::Dispatch() {
             scroll->Wheel(input.Wheel());
     }
 
-    if (input.PointerWentDown())
-        Press(screenPosition, pointer);
     if (input.PointerIsHeld() || input.PointerWentUp())
         Hold(pointer);
     if (input.PointerIsHeld())
@@ -54,13 +52,15 @@ void PointerRouter::SetFocused(TextInput* input) {
     m_Focused = input;
 }
 
-void PointerRouter::Press(Vec2 screenPosition, Vec2 pointer) {
+void PointerRouter::DispatchPress() {
+    if (!Input().PointerWentDown())
+        return;
     LetGo();
-    TouchBox* box = Hit(screenPosition);
+    TouchBox* box = Hit(Input().PointerPosition());
     if (!box)
         return;
-    m_PressedAt = pointer;
-    m_Previous = pointer;
+    m_PressedAt = App().View().ApplyInverse(Input().PointerPosition());
+    m_Previous = m_PressedAt;
     m_Scroll = box->Object().GetComponentInParents<ScrollView>();
     if (!box->IsInteractable())
         return;

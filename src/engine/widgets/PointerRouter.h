@@ -14,14 +14,15 @@ public:
     /// The topmost of them, or null.
     TouchBox* Hit(Vec2 screenPosition) const;
 
-    /// Runs after the components' Update, so that code which polls the pointer still sees what a click will close.
-    void Dispatch();
+    /// A press goes to what the player saw, so it is routed before the components' Update can open anything. A click
+    /// comes after it, so that code which polls the pointer still sees what the click will close.
+    void DispatchPress();
+    void DispatchMoveAndRelease();
 
     TextInput* Focused() const;
     void SetFocused(TextInput* input);
 
 private:
-    void Press(Vec2 screenPosition, Vec2 pointer);
     void Hold(Vec2 pointer);
     void LetGo();
 
