@@ -48,7 +48,7 @@ public:
     Engine::Action OnLoginOut;
     TextCallback OnSwitchAccount;
     std::function<void(int code, const std::string& productId, const std::string& orderId)> OnPayResult;
-    /// A gift code that was refused has a propNumber of 0.
+    /// The gift code was good when msg is "success".
     std::function<void(int propNumber, const std::string& propType, const std::string& msg, const std::string& list)>
         OnRedeemResult;
     TextCallback OnRedemptionCode;

@@ -83,7 +83,7 @@ private:
     void OnDestroy() override;
 
     void OnRewardStatus(const AdParams& report, const AdCallbacks& callbacks);
-    void OnRewardAnswer(const std::string& code, bool& isPaid, const Action& success, const Action& fail);
+    void OnRewardAnswer(const std::string& code, const TextCallback& answer);
 
     RewardPause m_Pause;
     std::string m_SplashData;

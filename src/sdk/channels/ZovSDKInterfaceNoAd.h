@@ -10,7 +10,7 @@ public:
     void ShowReward(const std::string& /*data*/) override { Engine::Invoke(OnRewardVideo, kRewarded); }
     /// No word is blocked, and no code is valid. The screens that ask wait for these answers.
     void getBlockedWords(const std::string& /*words*/) override { Engine::Invoke(OnBlockedWordsResult, true, false); }
-    void Gift(const std::string& /*code*/) override { Engine::Invoke(OnRedeemResult, 0, "", "", ""); }
+    void Gift(const std::string& /*code*/) override { Engine::Invoke(OnRedeemResult, 0, "", "fail", ""); }
 
     void switchAccount() override {}
     void Exit() override {}
