@@ -17,6 +17,7 @@ constexpr Step kSteps[] = {
     GatherTexts,
     RenderArt,
     // Steps that name pictures, sprites, sounds or texts, or that add texts, go here.
+    CompileStories,
     WriteTextTables,
 };
 

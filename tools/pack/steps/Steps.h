@@ -18,6 +18,9 @@ void GatherTexts(Packing& packing);
 /// Renders every SVG into a picture or a sprite of an atlas.
 void RenderArt(Packing& packing);
 
+/// Compiles the scenarios and chats, and derives the episode catalogue and the choice tables from them; see story/.
+void CompileStories(Packing& packing);
+
 /// Packs the two text tables, which must be complete in every language.
 void WriteTextTables(Packing& packing);
 
