@@ -17,7 +17,7 @@ constexpr std::string_view kTemplate = R"json({"Panel": {"Depth": 0}, "Gallery":
 
   {"name": "English", "position": [-177, 440], "Sprite": {"Name": "panel_dark", "Size": [340, 230]}, "children": [
     {"name": "Text", "Label": {"Size": [290, 190], "Align": "Left", "Text":
-      "[b]Bold[/b], [i]slanted[/i], [u]ruled[/u], [s]struck[/s] and [F2B84B]gold[-] words wrap; [other] brackets stay."}}]},
+      "[b]Bold[/b], [i]slanted[/i], [u]ruled[/u], [s]struck[/s] and [F2B84B]gold[-] words wrap; [other] brackets stay. It’s “fine”…"}}]},
   {"name": "Chinese", "position": [177, 440], "Sprite": {"Name": "panel_paper", "Size": [340, 230]}, "children": [
     {"name": "Text", "Label": {"Size": [290, 190], "Align": "Left", "Color": "@ink", "Text":
       "[b]粗体[/b]、[i]斜体[/i]、[u]下划线[/u]、[s]删除线[/s]和[D8574E]红色[-]。“标点”不会落在行首，English也不断开。"}}]},

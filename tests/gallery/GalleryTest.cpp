@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "engine/widgets/Widget.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -22,6 +23,27 @@ TEST_F(GalleryTest, ShowsEveryWidgetInBothLanguages) {
         EXPECT_EQ(Driver().Capture().height, 1280 * percent / 100);
         Shot(fmt::format("gallery-{}", percent));
     }
+}
+
+TEST_F(GalleryTest, TheListStartsAtItsTopAndScrollsByDragAndWheel) {
+    Start();
+    EXPECT_TRUE(CanTap("Gallery.Report", "Four"));
+    EXPECT_FALSE(CanTap("Gallery.Report", "Five"));
+
+    Drag({180, 1200}, {180, 900});
+    Wait(2);
+    EXPECT_FALSE(CanTap("Gallery.Report", "One"));
+    Driver().TurnWheel({180, 1000}, 5);
+    Wait(2);
+    ExpectLog("Gallery: One");
+    Tap("Gallery.Report", "One");
+}
+
+TEST_F(GalleryTest, CurlyQuotesAreNarrowInEnglish) {
+    const auto widthOf = [this](const std::string& text) {
+        return Build(R"({"Label": {"Text": ")" + text + R"("}})").GetComponent<Engine::Widget>()->Width();
+    };
+    EXPECT_NEAR(widthOf("“It’s”"), widthOf(R"(\"It's\")"), 6);
 }
 
 TEST_F(GalleryTest, PaintsNothingOnceItIsAtRest) {

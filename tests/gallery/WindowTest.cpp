@@ -11,6 +11,9 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr std::uint32_t kGalleryBackground = 0x13213B;
+constexpr std::uint32_t kListBackground = 0x0B1426;
+
 /// Drives real programs in real windows, with the real mouse and keyboard events.
 class WindowTest : public testing::Test {
 protected:
@@ -67,7 +70,6 @@ TEST_F(WindowTest, TakesClicksAndTypedChineseAndCloses) {
 }
 
 TEST_F(WindowTest, KeepsThePictureWholeInAWideWindowWithEitherRenderer) {
-    constexpr std::uint32_t kGalleryBackground = 0x13213B;
     for (const char* renderer : {"software", "opengl"}) {
         SCOPED_TRACE(renderer);
         Process gallery = Launch("gallery", renderer);
@@ -80,7 +82,25 @@ TEST_F(WindowTest, KeepsThePictureWholeInAWideWindowWithEitherRenderer) {
         EXPECT_TRUE(ComesToShow(window, 319, 0, 0));
         Click(window, 320 + 205, 235);
         EXPECT_TRUE(gallery.WaitForLog("Gallery: toggle.")) << gallery.Log();
+        EXPECT_THAT(gallery.Log(), testing::Not(HasSubstr("The GPU cannot be used")));
     }
+}
+
+TEST_F(WindowTest, StillRepaintsOutOfFocus) {
+    Process gallery = Launch("gallery");
+    const std::string window = display.FindWindow("Gallery");
+    display.Xdotool({"windowfocus", "--sync", window});
+    Click(window, 160, 470);
+    ASSERT_TRUE(gallery.WaitForLog("Gallery: button.")) << gallery.Log();
+
+    const std::string desktop = display.Xdotool({"search", "--maxdepth", "0", "--name", ""});
+    display.Xdotool({"mousemove", "0", "0", "windowfocus", desktop});
+    ASSERT_TRUE(gallery.WaitForLog("Gallery: focus lost.")) << gallery.Log();
+    display.Xdotool({"windowsize", "--sync", window, "360", "640"});
+    EXPECT_TRUE(ComesToShow(window, 7, 440, kListBackground));
+
+    display.Xdotool({"windowfocus", window});
+    EXPECT_TRUE(gallery.WaitForLog("Gallery: focus gained.")) << gallery.Log();
 }
 
 TEST_F(WindowTest, TheGameOpensOnceForADataFolderAndEndsCleanly) {

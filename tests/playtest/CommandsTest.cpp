@@ -129,7 +129,7 @@ TEST_F(CommandsTest, TheProgramKeepsItsStoreBetweenRuns) {
 }
 
 TEST(PlaytestOptions, NowIsLocalTime) {
-    setenv("TZ", "JST-9", 1); // NOLINT(concurrency-mt-unsafe): the test has one thread
+    setenv("TZ", "JST-9", 1);
     const std::array<std::string_view, 4> arguments{"--data", "d", "--now", "1970-01-02T09:00:00"};
     HeadlessPlatform platform("d");
     Options::Parse(arguments)->ApplyTo(platform);

@@ -115,7 +115,7 @@ testing::AssertionResult GameTest::CanTap(std::string_view handler, std::string_
 }
 
 void GameTest::Shot(std::string_view name, Where where) {
-    const char* folder = std::getenv("GLIMMER_SHOTS"); // NOLINT(concurrency-mt-unsafe): nothing sets variables
+    const char* folder = std::getenv("GLIMMER_SHOTS");
     if (!folder || *folder == '\0')
         return;
     if (const Status written = m_Driver.Shot(std::filesystem::path(folder) / fmt::format("{}.png", name)); !written)

@@ -22,6 +22,10 @@ Owned<hb_font_t> OpenShaper(const std::filesystem::path& file) {
     return font;
 }
 
+hb_feature_t Feature(const char* tag, bool isOn) {
+    return {hb_tag_from_string(tag, -1), isOn ? 1U : 0U, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+}
+
 } // namespace
 
 Result<std::unique_ptr<Font>> Font::Open(FT_LibraryRec_& library, const std::filesystem::path& file) {
@@ -35,16 +39,16 @@ Result<std::unique_ptr<Font>> Font::Open(FT_LibraryRec_& library, const std::fil
 }
 
 std::vector<Font::Glyph> Font::Shape(std::u32string_view text, bool asChinese) const {
-    // Without ligatures a line can be typed letter by letter.
-    static constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
-                                               HB_FEATURE_GLOBAL_END};
+    // Without ligatures a line can be typed letter by letter. The font's curly quotes are a whole square wide, which
+    // is right only among Chinese characters.
+    const std::array features{Feature("liga", false), Feature("pwid", !asChinese)};
     const Owned<hb_buffer_t> buffer(hb_buffer_create());
     const int length = static_cast<int>(text.size());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer.get(), asChinese ? HB_SCRIPT_HAN : HB_SCRIPT_LATIN);
     hb_buffer_set_language(buffer.get(), hb_language_from_string(asChinese ? "zh-cn" : "en", -1));
-    hb_shape(m_Shaper.get(), buffer.get(), &kNoLigatures, 1);
+    hb_shape(m_Shaper.get(), buffer.get(), features.data(), features.size());
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

@@ -60,6 +60,7 @@ void ScrollView::Wheel(float notches) {
 }
 
 void ScrollView::LateUpdate() {
+    Settle();
     if (m_Dragging)
         return;
     if (m_GlideTarget) {
@@ -79,6 +80,14 @@ void ScrollView::LateUpdate() {
         Stop();
         m_GlideTarget = inside;
     }
+}
+
+void ScrollView::Settle() {
+    // Content that nobody has positioned must not first show with a gap before it.
+    if (m_Settled || WidgetBounds(*m_Content).IsEmpty())
+        return;
+    m_Settled = true;
+    SetOffset(Measure().Clamp(Offset()));
 }
 
 void ScrollView::EndDrag() {

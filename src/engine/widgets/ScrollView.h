@@ -42,8 +42,10 @@ private:
         float Clamp(float value) const { return std::clamp(value, std::min(start, end), std::max(start, end)); }
     };
 
+    void OnEnable() override { m_Settled = false; }
     void OnDisable() override { Stop(); }
     void LateUpdate() override;
+    void Settle();
     void Stop();
     Range Measure() const;
     float PivotFraction() const;
@@ -57,6 +59,7 @@ private:
     /// Room left before the first and after the last row.
     float m_Padding = 0;
 
+    bool m_Settled = false;
     bool m_Dragging = false;
     bool m_Coasting = false;
     float m_Speed = 0;

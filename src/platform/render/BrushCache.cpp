@@ -3,6 +3,9 @@
 namespace Engine {
 namespace {
 
+/// Once a frame has copied this many pixels the other copies wait, so that a new scene brings no hitch.
+constexpr std::int64_t kPixelsToCopyInAFrame = 100'000;
+
 bool IsResized(const DrawCommand& command) {
     return command.source.width != command.target.width || command.source.height != command.target.height ||
            command.flipX || command.flipY;
@@ -13,10 +16,8 @@ bool ShrinksByMoreThanHalf(const DrawCommand& command) {
     return command.source.width > 2 * command.target.width || command.source.height > 2 * command.target.height;
 }
 
-/// A picture zoomed far past the edges would make a huge copy, and little of it would be seen.
-bool IsMostlyHidden(const DrawCommand& command) {
-    const PixelRect shown = command.target.Intersection(command.clip);
-    return std::int64_t{command.target.width} * command.target.height > std::int64_t{3} * shown.width * shown.height;
+std::int64_t Area(PixelRect rect) {
+    return std::int64_t{rect.width} * rect.height;
 }
 
 std::size_t BytesOf(const Image& image) {
@@ -25,28 +26,42 @@ std::size_t BytesOf(const Image& image) {
 
 } // namespace
 
-std::optional<Brush> BrushCache::BrushFor(const DrawCommand& command) {
+std::optional<Brush> BrushCache::Original(const DrawCommand& command) {
     if (!command.picture)
         return Brush{};
     const Image* image = Decode(command.picture);
     if (!image || command.source.IsEmpty() ||
         command.source.Intersection({0, 0, image->width, image->height}) != command.source)
         return std::nullopt;
+    return Brush{image, command.source, command.flipX, command.flipY};
+}
 
-    const Brush original{image, command.source, command.flipX, command.flipY};
-    if (!IsResized(command))
+std::optional<Brush> BrushCache::BrushFor(const DrawCommand& command, PixelRect area) {
+    const std::optional<Brush> original = Original(command);
+    if (!original || !original->image || !IsResized(command))
         return original;
 
-    auto& copy = m_Copies.Use(KeyOf(command), command.picture);
-    if (copy.bytes == 0) {
-        // A size seen for the first time may be one step of an animation, and never come again.
-        const bool isWorthACopy = !copy.isNew && command.angle == 0 && !IsMostlyHidden(command);
-        if (!isWorthACopy && !ShrinksByMoreThanHalf(command))
+    auto& [copy, bytes] = m_Copies.Use(KeyOf(command), command.picture);
+    if (bytes == 0) {
+        copy.pixelsPainted += Area(area);
+        if (!ShouldCopy(command, copy))
             return original;
-        copy.value = Resized(original, command.target.width, command.target.height);
-        copy.bytes = BytesOf(copy.value);
+        copy.image = Resized(*original, command.target.width, command.target.height);
+        bytes = BytesOf(copy.image);
+        m_PixelsCopiedThisFrame += Area(command.target);
     }
-    return Brush{&copy.value, {0, 0, copy.value.width, copy.value.height}};
+    return Brush{&copy.image, {0, 0, copy.image.width, copy.image.height}};
+}
+
+bool BrushCache::ShouldCopy(const DrawCommand& command, const Copy& copy) const {
+    if (ShrinksByMoreThanHalf(command))
+        return true;
+    // A turned copy would have to be sampled all the same, and one zoomed far past the edges would be huge.
+    const std::int64_t size = Area(command.target);
+    if (command.angle != 0 || size > 3 * Area(command.target.Intersection(command.clip)))
+        return false;
+    // It must have proved its worth: one step of a zoom never comes again, and under typed text little is repainted.
+    return copy.pixelsPainted >= 2 * size && m_PixelsCopiedThisFrame < kPixelsToCopyInAFrame;
 }
 
 void BrushCache::EndFrame(const DrawList& list) {
@@ -59,6 +74,7 @@ void BrushCache::EndFrame(const DrawList& list) {
     }
     m_Decoded.EndFrame();
     m_Copies.EndFrame();
+    m_PixelsCopiedThisFrame = 0;
 }
 
 BrushCache::CopyKey BrushCache::KeyOf(const DrawCommand& command) {

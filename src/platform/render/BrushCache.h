@@ -13,8 +13,10 @@ namespace Engine {
 /// so that a window of any size is painted as fast as one of 720 x 1280.
 class BrushCache {
 public:
-    /// Good until EndFrame. Nothing when the picture is damaged or lacks the command's source rectangle.
-    std::optional<Brush> BrushFor(const DrawCommand& command);
+    /// The command's own source, good until EndFrame. Nothing when the picture is damaged or lacks that rectangle.
+    std::optional<Brush> Original(const DrawCommand& command);
+    /// The same, or a copy that paints it faster. `area` is what is about to be painted.
+    std::optional<Brush> BrushFor(const DrawCommand& command, PixelRect area);
     /// Keeps what the list shows, whether or not it was painted this time.
     void EndFrame(const DrawList& list);
 
@@ -23,15 +25,21 @@ private:
         std::shared_ptr<const Image> image;
         std::optional<std::uint64_t> version;
     };
+    struct Copy {
+        Image image;
+        std::int64_t pixelsPainted = 0; ///< How much has been asked for while there was no image.
+    };
     using CopyKey = std::tuple<const Picture*, std::uint64_t, std::array<int, 8>>;
 
     static constexpr std::size_t kMegabyte = 1 << 20;
 
     static CopyKey KeyOf(const DrawCommand& command);
+    bool ShouldCopy(const DrawCommand& command, const Copy& copy) const;
     const Image* Decode(const std::shared_ptr<const Picture>& picture);
 
     PictureCache<const Picture*, Decoded> m_Decoded{16 * kMegabyte};
-    PictureCache<CopyKey, Image> m_Copies{4 * kMegabyte};
+    PictureCache<CopyKey, Copy> m_Copies{4 * kMegabyte};
+    std::int64_t m_PixelsCopiedThisFrame = 0;
 };
 
 } // namespace Engine

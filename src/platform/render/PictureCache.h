@@ -14,7 +14,6 @@ public:
     struct Entry {
         Value value{};
         std::size_t bytes = 0;
-        bool isNew = true; ///< No earlier frame has used it.
     };
 
     explicit PictureCache(std::size_t idleBudget) : m_IdleBudget(idleBudget) {}
@@ -29,15 +28,13 @@ public:
     }
 
     void EndFrame() {
-        std::size_t idleBytes = 0;
         std::erase_if(m_Slots, [this](const auto& item) {
             const Slot& slot = item.second;
             return slot.lastFrame != m_Frame && (slot.picture.expired() || slot.entry.bytes == 0);
         });
-        for (auto& [key, slot] : m_Slots) {
-            slot.entry.isNew = false;
+        std::size_t idleBytes = 0;
+        for (const auto& [key, slot] : m_Slots)
             idleBytes += slot.lastFrame == m_Frame ? 0 : slot.entry.bytes;
-        }
         while (idleBytes > m_IdleBudget) {
             const auto oldest =
                 std::ranges::min_element(m_Slots, {}, [](const auto& item) { return item.second.lastFrame; });
@@ -46,8 +43,6 @@ public:
         }
         ++m_Frame;
     }
-
-    void Clear() { m_Slots.clear(); }
 
 private:
     struct Slot {

@@ -33,10 +33,11 @@ void SoftwareRenderer::Repaint(PixelRect region) {
 
     const auto first = cover == commands.rend() ? commands.begin() : std::prev(cover.base());
     for (auto command = first; command != commands.end(); ++command) {
-        if (command->tint.a == 0 || Bounds(*command).Intersection(region).IsEmpty())
+        const PixelRect area = Bounds(*command).Intersection(region);
+        if (command->tint.a == 0 || area.IsEmpty())
             continue;
-        if (const std::optional<Brush> brush = m_Brushes.BrushFor(*command))
-            Paint(m_Canvas, region, *command, *brush);
+        if (const std::optional<Brush> brush = m_Brushes.BrushFor(*command, area))
+            Paint(m_Canvas, area, *command, *brush);
     }
 }
 
@@ -44,7 +45,7 @@ bool SoftwareRenderer::Hides(const DrawCommand& command, PixelRect region) {
     if (command.tint.a != 255 || command.angle != 0 || command.slant != 0 ||
         Bounds(command).Intersection(region) != region)
         return false;
-    const std::optional<Brush> brush = m_Brushes.BrushFor(command);
+    const std::optional<Brush> brush = m_Brushes.Original(command);
     return brush && (!brush->image || brush->image->opaque);
 }
 
