@@ -20,7 +20,7 @@ posy sad: She wasn't in the middle, duck. She'd done her half. She's been holdin
 - fade bg=stacks music=UNDERTOW show=posy: In the morning she marched upstairs, trailing it, and took the cosy off the green kettle's handle. | 早上，她拖着围巾大步上楼，把那只绿水壶的壶把套摘了下来。
 posy 2: Now then. I've not dared turn this inside out. Look. That's a darn. And that's a darn on the darn. | 好了。这东西我一直没敢翻过来看。瞧，这是补丁。这是补丁上的补丁。
 posy: It's the same with the bell's flannel, and every petal on that wreath. Every spring, for forty years. | 钟上的绒布也一样，花环上的每片花瓣也一样。每年春天补一回，补了四十年。
-posy surprise zoom: They were never in the sea all that time. [F2B84B]They were being mended.[-] Somebody kept them looking expected. | 这些年它们根本不在海里。[F2B84B]一直有人在缝补它们。[-]有人让它们始终像是还有人要的样子。
+posy surprise zoom: They were never in the sea all that time. [F2B84B]They were being mended.[-] Somebody kept them as if we were expected. | 这些年它们根本不在海里。[F2B84B]一直有人在缝补它们。[-]就好像那个人一直在等我们。
 me: Can you tell who? | 看得出是谁吗？
 posy evade: It's Gran's herringbone. So it's somebody I taught. | 是奶奶的人字针。所以是我教过的人。
 me: Which way does it lean? | 针脚往哪边倒？

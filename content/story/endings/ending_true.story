@@ -35,7 +35,7 @@ odile: Rule three stands. But so does rule four. {0}, we believe that this is yo
 - memory: That whole winter is in it. If I throw it, I shan't even know what I was missing. I'll be an old person on a beach. | 整个冬天都在那支笔里。扔了它，我连自己在想念什么都不会知道了，只是海滩上的一个老人。
 - memory: And somewhere, some young fool with a suitcase might turn right. | 而在某个地方，某个拎着箱子的年轻傻瓜，也许会向右转。
 - glare sound=Wave: It is a beautiful throw. | 那一下，扔得漂亮极了。
-- fade bg=kitchen show=lodger: I was in the kitchen, with my face wet. The Lodger stood across the table. It had taken off its hat. | 我回到了厨房，满脸是泪。房客站在桌子对面，已经摘下了帽子。
+- fade bg=kitchen show=lodger: I was in the kitchen, with my face wet. The Lodger stood across the table. It had turned down its collar. | 我回到了厨房，满脸是泪。房客站在桌子对面，已经把衣领翻了下来。
 -: I shall look quite nice, when I'm old. | 原来我老了以后，样子还挺不错。
 lodger: Did it get there? | 送到了吗？
 *: Received in good condition. | 收讫，品相良好。

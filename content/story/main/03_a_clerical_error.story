@@ -6,7 +6,7 @@ me: One wooden spoon. Burnt at the edge. Somebody's been chewing the handle. | �
 odile ?: You are humming. | 你在哼歌。
 me: Am I? | 有吗？
 odile: Three notes, whenever you write. No, do not stop. The last one sniffed. | 一写字就哼，三个音。不，不必停。上一位是吸鼻子。
-- sound=Bell clear: The bell rang in the hall. Odile stood up so fast that her spectacles fell off the end of their chain. | 门厅的钟响了。奥黛尔猛地站起来，眼镜从鼻梁上掉下去，在链子上直晃。
+- sound=Bell clear: The bell rang in the hall. Odile stood up so fast that her spectacles dropped to the end of their chain. | 门厅的钟响了。奥黛尔猛地站起来，眼镜从鼻梁上掉下去，在链子上直晃。
 odile surprise !: A claimant. The first since August. Straighten something. | 是来认领的。八月以来头一位。快把什么东西摆摆正。
 dunlin enter: I'm not stopping. I've only brought the bread, since that boy can't be trusted with a crust. | 我不坐。我就是来送面包的，那小子连块面包皮都看不住。
 odile sad: Ah. Good morning, Mrs Dunlin. | 啊。早上好，邓林太太。

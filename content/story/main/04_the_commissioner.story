@@ -8,7 +8,7 @@ posy smile: Then you're having Gran's herringbone. Over, under, back on yourself
 posy surprise ??: You've done it backwards. Every stitch. It leans left! I didn't know it could! | 你缝反了，针针都是反的。它往左倒！我都不知道它还能往左倒！
 posy laugh: It holds, mind. Don't ever change, duck. I'd know that seam anywhere. | 不过挺结实。千万别改，小鸭子。这针脚我到哪儿都认得出来。
 me: Why mend them at all, if hardly anybody comes? | 既然几乎没人来领，为什么还要补呢？
-posy: Because if somebody does, I want it to look as if it was expected to be wanted. | 因为万一有人来，我希望它看上去一直都相信自己还有人要。
+posy: Because if somebody does come, I want it to look as if they were expected. | 因为万一有人来，我想让人家看得出，我们一直在等。
 posy smile: Gran used to say a darn is just a hole that somebody's been kind to. She brought me up, so I'm mostly darn. | 奶奶常说，补丁就是被人善待过的窟窿。我是她带大的，所以我浑身都是补丁。
 me: Does she live in Marram? | 她住在沙芦镇吗？
 posy evade: She did. Pass the scissors. | 以前住。把剪刀递我。

@@ -3,7 +3,7 @@
 - bg=hall music=CAPER sound=Knock: On the last Friday of November, the post arrived at a run, holding a parcel as far from itself as it could. | 十一月的最后一个星期五，邮差一路小跑着来了，手里的包裹能举多远就举多远。
 tam enter sweat: It came up in Jory's crab pot. He's wrapped it, but he wouldn't lick a stamp for it. It [i]glows[/i]. | 乔里的蟹笼捞上来的。他包是包了，可死活不肯给它贴邮票。它会[i]发光[/i]。
 me: Everything here glows. | 这儿的东西都发光。
-tam: Jory says the crabs had all moved to the far end of the pot and were being very well behaved. | 乔里说，螃蟹全缩到笼子另一头去了，一只比一只规矩。
+tam: Not green, it doesn't. Jory says the crabs had all moved to the far end of the pot and were being very well behaved. | 可没有发绿光的。乔里说，螃蟹全缩到笼子另一头去了，一只比一只规矩。
 tam: Anyway, that's ten to pay. Or I'm allowed to accept a bun, under a regulation I've made up. | 总之，欠资十块。或者给个面包也行，依据是我自己编的一条规定。
 * price=10: Pay the postage. | 付清邮资。
   tam notes: Paid in full! That's never happened. I don't think I've got the stamp for it. | 全额付清！这可是头一回。我好像都没有盖这个的章。

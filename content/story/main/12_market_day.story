@@ -10,7 +10,7 @@ tam enter: Mr Bram! Morning, Mr Bram! I saved you the seed catalogue, it's not e
 bram evade: Hm. Need onions. | 嗯。得买洋葱。
 - clear: He was gone round the corner, at remarkable speed for a man of that tonnage. | 他转过街角就不见了。以他的吨位来说，速度惊人。
 tam gloom: He always needs onions when I turn up. I don't know what I did. | 我一露面他就得买洋葱。真不知道我哪儿得罪他了。
--: Posy was losing a fight with the notice and the wind. Bram had left without his basket. | 波茜正跟告示和风搏斗，眼看要输。布拉姆走得连篮子都没拿。
+- show=posy pain: Posy was losing a fight with the notice and the wind. Bram had left without his basket. | 波茜正跟告示和风搏斗，眼看要输。布拉姆走得连篮子都没拿。
 * bram+15: Take Bram his basket. | 给布拉姆送篮子去。
   - show=bram sad: He was behind the net store, nowhere near any onions. I stood next to him and looked at the same piece of sea. | 他在渔网仓库后面，附近一颗洋葱也没有。我站到他身边，和他看同一片海。
   bram sad: He's got tall. That's good. That he got tall. | 他长高了。挺好。能长这么高，挺好。

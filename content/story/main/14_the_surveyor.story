@@ -1,7 +1,7 @@
 @Episode 14 number=11
 
 - bg=vault music=CAPER sound=Gull: The notice did bring one visitor. He was standing on the rocks with a plumb line, looking at our tower like a doctor. | 告示到底招来了一位访客。他拎着铅垂线站在礁石上，像大夫看病人似的看着我们的塔。
-pell enter: Pell. Harbour Trust. I saw your poster, and then I saw that it was hanging straighter than your lighthouse. | 敝姓佩尔，港务信托的。我看见了贵处的告示，随后发现它比贵处的灯塔还正一些。
+pell enter: Pell. Harbour Trust. I saw your poster, and then I saw that it was hanging straighter than your lighthouse. | 敝姓佩尔，港务会的。我看见了贵处的告示，随后发现它比贵处的灯塔还正一些。
 odile: The Vault has always had a slight inclination. | 微光阁一向略有倾向。
 pell: It had two inches in August, madam. It now has nine. That is no longer an inclination. It is a plan. | 八月是两寸，女士，如今是九寸。这已经不叫倾向了，这叫打算。
 posy angry: He's going to want to go inside. Somebody do something! | 他肯定要进去看。谁快想想办法！
@@ -23,7 +23,7 @@ pell: I had hoped to be wrong. I always do. It hasn't happened yet. | 我本希�
 pell: She'll stand a gale. She may stand two. But a really high tide gets under a building, and lifts. | 一场大风，它顶得住。两场或许也行。可真正的大潮会钻到房子底下，往上抬。
 me: When is the next really high tide? | 下一次真正的大潮是什么时候？
 suyin sad: The twenty-first of March. The highest for forty years. | 三月二十一日。四十年来最高的一次。
-pell: I must make my report. The Trust will meet in February, and I think you know what it will say. | 我必须如实上报。信托二月开会，结论我想诸位心里有数。
+pell: I must make my report. The Trust will meet in February, and I think you know what it will say. | 我必须如实上报。港务会二月开会，结论我想诸位心里有数。
 pell: I'm obliged to offer you a copy of the figures. There is a fee. I'm sorry about the fee. | 按规定，我得问一句诸位要不要数据副本。要收费的。收费这一点，我很抱歉。
 * price=10: Buy the copy. | 买一份副本。
   - sound=Paper: It was beautifully drawn. In the margin, very small, he had sketched the tower standing up straight. | 图画得漂亮极了。在页边，他用很小的笔触，画了一座站得笔直的塔。

@@ -35,7 +35,7 @@ teo 2 music=CAPER: Dancing! I've got the piano nearly dry! It only has the wet n
 * odile+10: Ask Odile. | 请奥黛尔跳舞。
   odile smile: I know one dance. It has forty-eight steps, and I shall be counting aloud. | 我只会一支舞。共四十八步，我会数出声来。
 * suyin+10: Sway in the corner with Suyin. | 陪素音在角落里轻轻摇。
-  suyin closed: I used to be the one who sang, at these. No, don't ask. Just keep being a boat. | 从前这种时候，唱歌的人是我。别，别问。你继续当一条船就好。
+  suyin closed: I used to be the one who sang, at parties. No, don't ask. Just keep being a boat. | 从前这种时候，唱歌的人是我。别，别问。你继续当一条船就好。
 - show=lodger music=GLIMMER: Late on, I saw the Lodger in the doorway. Its foot was tapping a little ahead of the tune. | 夜深时，我看见房客站在门口，脚打着拍子，总比曲子快那么一点。
 -: It turned to look at the piano a moment before the lid fell on Teo's fingers. It was already laughing. | 琴盖砸到泰奥手指的前一刻，它就转头看向了钢琴，而且已经在笑了。
 - suspect: It was like watching someone read their favourite page. | 那样子，就像一个人在重读自己最喜欢的那一页。

@@ -39,4 +39,4 @@ bram evade: ...Soup's catching. | ……汤要煳了。
   posy smile: Oilcloth, apron-pocket size, no questions. You're getting to be a mender, duck. | 油布的，正好放进围裙口袋，什么也不问。你越来越像个会缝补的人了，小鸭子。
 - fade bg=attic: The twentieth bowl of soup came all the way into the room. | 第二十碗汤，一直送进了屋里。
 bram 2: Good whale. | 鲸鱼画得好。
-tam shock: It's you! | 那画的是您！
+tam shock: That's not a whale. That's you! | 那不是鲸鱼。那画的是您！

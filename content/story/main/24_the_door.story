@@ -21,7 +21,7 @@ suyin sad: Nobody took it down. | 没有人把它摘下来。
   - show=bram angry: He crossed ten feet of water without seeming to use it, and took the whole weight on his back. | 他一步跨过三米宽的海水，好像根本没沾着，用后背扛住了整扇门。
   bram pain: After you. | 你先请。
 *: Stare at the keyhole. | 盯着锁孔发呆。
-  - sound=Crash: Through it I saw a small room, with one chair. Then it fell, swinging open as it came, and missed her by a hinge. | 透过锁孔，我看见一间小屋，只有一把椅子。接着门倒了，倒下时偏了一偏，离她只差一片合页。
+  - sound=Crash: Through it I saw a small room, with one chair. Then it fell, twisting as it came, and missed her by a hinge. | 透过锁孔，我看见一间小屋，只有一把椅子。接着门倒了，倒下时偏了一偏，离她只差一片合页。
   posy surprise: I felt that go by. It parted my hair. | 我感觉到它擦过去了。把我的头缝都分好了。
 - fade bg=boathouse music=UNDERTOW: It took all six of us to get it to the boathouse. We laid it on trestles, and stood round it like relatives. | 我们六个人合力才把它抬进船屋，架在条凳上，然后像家属一样围着它站着。
 bram: Hinges torn off. Outwards. That's the sea did that. | 合页是扯断的。朝外。是海干的。

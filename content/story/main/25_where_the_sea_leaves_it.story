@@ -2,7 +2,7 @@
 
 - bg=stacks music=UNDERTOW: I laid the five labels in a row, and stared at them for two days. Pen, kettle, bell, prism, door. | 我把五张标签排成一排，盯着看了两天。笔，壶，钟，棱镜，门。
 -: We knew now what was going to happen. What I couldn't see was why we had been told. | 会发生什么，我们已经知道了。我想不通的是，为什么会让我们知道。
-tam enter music=CAPER: Post! One from the Trust, one for Mr Bram from me, and one I'm taking away again. | 来信啦！一封港务信托的，一封我给布拉姆先生的，还有一封我得再带走。
+tam enter music=CAPER: Post! One from the Trust, one for Mr Bram from me, and one I'm taking away again. | 来信啦！一封港务会的，一封我给布拉姆先生的，还有一封我得再带走。
 me: Why bring it, then? | 那你还带来干吗？
 tam: It's for Net Loft Cottage, and that fell in the harbour years ago. I take it round with me, for the air. | 是寄给渔网阁小屋的，那房子好几年前就塌进港里了。我带着它到处走走，透透气。
 me: What are you supposed to do, when the address isn't there any more? | 要是地址已经不存在了，按规定该怎么办？

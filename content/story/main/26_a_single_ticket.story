@@ -1,7 +1,7 @@
 @Episode 26 number=21
 
 - bg=hall music=UNDERTOW: Mr Pell had brought the smallest padlock he could find. | 佩尔先生带来的，是他能找到的最小的一把挂锁。
-pell: The building is to be empty of persons by the twenty-first. The contents, the Trust regrets, will have to take their chance. | 二十一日之前，楼内人员必须全部撤离。至于藏品，信托深表遗憾，只能听天由命。
+pell: The building is to be empty of persons by the twenty-first. The contents, the Trust regrets, will have to take their chance. | 二十一日之前，楼内人员必须全部撤离。至于藏品，港务会深表遗憾，只能听天由命。
 pell: You may appeal, of course. It won't be read until April. There is a fee. | 当然，诸位可以申诉。申诉四月才会有人看。要收费。
 * price=10: Appeal anyway. | 照样申诉。
   pell: Thank you. I shall put it on top of the pile. I shall put it on top every morning. | 谢谢。我会把它放在最上面。每天早上都重新放到最上面。

@@ -35,4 +35,4 @@ voice memory: It's the regatta. It's pouring. She's holding it over the sandwich
 - sound=Creak: Across a mile of sand, quite distinctly, we heard the tower creak. | 隔着一里沙滩，我们清清楚楚地听见，塔吱呀了一声。
 -: Next door, a curtain stopped twitching. Then the window went up. | 隔壁的窗帘不抖了。接着，窗户推开了。
 voice: I don't suppose you've got a recorder? It's not important. It had a red tassel. | 你们那儿该不会有支竖笛吧？不要紧的。上面有个红穗子。
-teo laugh 2: One down! Ninety-one thousand and eleven to go! I'm going to need a bigger wheelbarrow. | 送走一件！还剩九万一千零一十一件！我得弄辆大点的推车。
+teo laugh 2: One down! Ninety-one thousand and eleven to go! Nobody speak to me, I'm having a wheelbarrow idea. | 送走一件！还剩九万一千零一十一件！谁也别跟我说话，我正在想一个关于手推车的点子。

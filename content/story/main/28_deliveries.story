@@ -3,7 +3,7 @@
 - bg=causeway music=CAPER rush: The Mark Fourteen was eleven wheelbarrows and a sail. It had no brakes, but it had Bram. | 第十四型是十一辆手推车加一面帆。它没有刹车，但它有布拉姆。
 -: We ran it on every low tide, day and night. We gave back a glass eye, a christening cup and the piano. | 每逢退潮我们就跑一趟，不分昼夜。我们送还了一只玻璃义眼、一只洗礼杯，还有那架钢琴。
 tam notes: I've had a word with the other posties. Anything for foreign parts, stick a label on. We're calling it "misdirected". | 我跟别处的邮差都打过招呼了。要寄外地的，贴张标签就行。我们管这叫“误投改寄”。
--: Things went off by mail boat and milk train. If the owner was dead, we found a grandchild, and it turned out that would do. | 东西搭着邮船和送奶的火车上了路。主人不在了，就找孙辈，结果发现这样也行。
+- clear: Things went off by mail boat and milk train. If the owner was dead, we found a grandchild, and it turned out that would do. | 东西搭着邮船和送奶的火车上了路。主人不在了，就找孙辈，结果发现这样也行。
 -: Even the heaviest came along quietly, once it had an address on it. | 哪怕是最沉的，只要贴上了地址，也就乖乖跟着走了。
 -: One in five said no. We thanked them and wheeled it back, and it was always a little lighter for having been asked. | 每五个人里有一个说不要。我们道过谢，再推回来。可只要被问过，它总会轻上一点。
 odile laugh 2 bg=stacks: I have run out of red ink! Run out! I am using beetroot! | 红墨水用完了！居然用完了！我在用甜菜汁！
@@ -17,7 +17,7 @@ odile laugh 2 bg=stacks: I have run out of red ink! Run out! I am using beetroot
 * suyin+15: Listen for addresses with Suyin. | 和素音一起听地址。
   suyin closed 2: This one's got trams in it. And a bakery, on the left. No, you say which side. | 这件里面有电车声，还有家面包房，在左边。不，哪一边还是你来说。
   -: Between us we made one excellent pair of ears. | 我们俩凑在一起，正好是一副顶好的耳朵。
-- fade bg=village music=HEARTH: On the twelfth day, I took a small parcel to the Harbour Trust myself. | 第十二天，我亲自把一个小包裹送到了港务信托。
+- fade bg=village music=HEARTH: On the twelfth day, I took a small parcel to the Harbour Trust myself. | 第十二天，我亲自把一个小包裹送到了港务会。
 pell sweat: I have told you. I was not that sort of child. | 我说过了，我不是那种孩子。
 me: I know. I'm only asking. I can take it back. | 我知道。我只是问一声，可以再带回去的。
 -: He straightened his blotter. He straightened it again. | 他把吸墨纸摆正。又摆正了一次。

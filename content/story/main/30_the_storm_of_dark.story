@@ -20,9 +20,9 @@ posy sad: It was for your leaving present. So you'd be able to find your way bac
   - dark: I took an armful of shining socks and went on my knees, feeling for the posts. It cost us most of an hour. | 我抱起一捧发光的袜子，跪在地上一根根摸路桩。这耗掉了将近一个钟头。
   dunlin: Is that you, or a very small chapel? Never mind. Take hold of the one in front, everybody! | 是你吗？还是一座特别小的教堂？不管了。大家拉住前面的人！
 - pic=lantern_road music=GLIMMER: They came over the road. Every one of them, in front of everybody. | 他们走过了那条路。每一个人，当着所有人的面。
--: They stood an arm apart, from our top shelf to the bakery, and the lost things began to go from hand to hand. | 他们一臂一人，从我们最高的架子一直排到面包房。失物开始一手接一手地传出去。
+-: They stood a few steps apart, from our top shelf to the bakery, and the lost things began to go from hand to hand. | 他们几步一人，从我们最高的架子一直排到面包房。失物开始一手接一手地传出去。
 -: Nobody had enough gloves. All down the line, people were getting flashes of each other. | 手套根本不够。整条队伍里，人人都在瞥见别人的片段。
-voice: "You too?" they kept saying. "I never knew. You too?" | “你也是？”他们不停地说，“我从来不知道。你也是？”
+-: "You too?" they kept saying. "I never knew. You too?" | “你也是？”他们不停地说，“我从来不知道。你也是？”
 -: And once somebody else knew about it, a thing weighed hardly anything. Children were passing anchors. | 而一样东西，一旦有别人知道了，就几乎没了分量。连小孩子都在传铁锚。
 -: A mile of gold, moving through the dark. It was the only time that I ever saw the whole collection. | 一里长的金光，在黑暗中流动。那是我唯一一次看见全部藏品。
 pell pic=off music=STORM: That's the last shelf! Everyone ashore! She's lighter by eight parts in ten, and I have never been so nearly wrong! | 最后一架了！全体上岸！轻了八成，我这辈子从没离“算错”这么近过！

@@ -20,7 +20,7 @@ posy 2: And you're coming [i]down[/i] next week, my lad. | 下个星期你就得
 teo ?: They're still here. The house didn't fall, so they never get lost, so they can't have come. And there they sit. | 它们还在。房子没倒，它们就不会丢，也就不可能漂来。可它们就这么待着。
 suyin: It did fall. Just not to us. There's a winter somewhere where it went the other way. | 房子倒过的，只是没倒在我们这儿。在某个地方，有一个冬天走了另一条路。
 odile: Five objects, out of ninety thousand. Forty years old. We still do not know why. | 九万件里只来了五件，件件旧了四十年。我们仍然不知道为什么。
-odile evade: I have a notion, about the labels. But I find that I cannot look squarely at that while I am not looking at something else. | 关于那些标签，我有个想法。可我发现，只要我还在回避另一样东西，就没法正视它。
+odile evade: I have a notion, about their order. But I find that I cannot look squarely at that while I am not looking at something else. | 关于它们的先后，我有个想法。可我发现，只要我还在回避另一样东西，就没法正视它。
 bram evade: Same. Something about the door. | 我也是。跟那扇门有关。
 posy evade: Same. It's that kettle cosy. | 我也是。是那个壶把套。
 - irondoor bg=undercroft: We had put the five things back on a new shelf. They weighed a good deal less, now that they had been held. | 那五样东西被放回了一层新架子上。被人捧过之后，它们轻了许多。

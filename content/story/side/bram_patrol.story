@@ -16,7 +16,7 @@ bram sad: She's wet. She'll wriggle. It's all rocks. I drop things, {0}. When it
   -: The pup ate one apron string and rolled out of the side. Bram had caught her before he had time to think. | 小海豹啃掉一根围裙带，从侧边滚了出来。布拉姆还来不及想，就已经接住了她。
 - pic=cha_3_Patrol music=GLIMMER: He carried her like a loaf that had not set. She wriggled. She bit his cap. She was sick down his gansey. | 他抱着她，像捧着一个还没定型的面包。她乱扭。她咬他的帽子。她吐了他一毛衣。
 bram: There now. There's a girl. Nearly home. Herring for tea, I shouldn't wonder. Who's a fine fat lass? | 好啦好啦。乖丫头。快到家喽。晚饭八成有鲱鱼呢。谁是漂亮的胖姑娘呀？
--: It was the longest speech I had ever heard him make. He walked into the sea up to his belt and knelt. | 这是我听他说过最长的一段话。他走进齐腰深的海水，跪了下去。
+-: It was more than he had said all week. He walked into the sea up to his belt and knelt. | 这比他一个星期说的话还多。他走进齐腰深的海水，跪了下去。
 - sound=Wave: Two heads met beyond the surf, touched noses, and were gone. | 两个脑袋在浪花外相遇，碰了碰鼻子，不见了。
 bram pic=off surprise: Let go of her. | 我松手了。
 me: At the right end of the beach. | 松在了该松的地方。

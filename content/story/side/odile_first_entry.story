@@ -5,7 +5,7 @@ odile: This came ashore today. It is mine. You may take off one glove. | 今天�
 me: Rule one. | 第一条规矩。
 odile wry: I am acquainted with the author. She will overlook it. | 我认识定规矩的人。她不会追究。
 - fade bg=shore sound=Chime music=GLIMMER: Summer. I was seven, and my plaits hurt, and I had been given a pencil of my own. | 夏天。我七岁，辫子扎得生疼，刚刚得到一支属于自己的铅笔。
-- memory: Father said I might catalogue the first thing I found. I had searched since breakfast. The sea had brought nothing. | 父亲说，我找到的第一件东西可以由我编目。我从早饭后一直找到现在。大海什么也没送来。
+- memory: Mother said I might catalogue the first thing I found. I had searched since breakfast. The sea had brought nothing. | 母亲说，我找到的第一件东西可以由我编目。我从早饭后一直找到现在。大海什么也没送来。
 - memory: I was not crying. I was facing the wind. | 我没有哭。我只是迎着风。
 - memory: Then, from behind the big rock, a voice said, "Oh dear. I have been washed up." | 这时，大礁石后面有个声音说：“哎呀呀。我被冲上岸啦。”
 - memory: Colette, aged five, lay on the tideline in her best frock, with seaweed arranged on her head. | 五岁的科莱特穿着她最好的裙子躺在潮线上，头上精心摆着一把海草。

@@ -4,7 +4,7 @@
 odile ?: This has no number. | 这个没有编号。
 me: It isn't lost. It's a present. | 它不是失物，是礼物。
 odile surprise: It is violet. | 是紫罗兰色的。
-odile evade: The Trust supplies black for entries and red for errors. There is no class of fact that requires violet. | 港务会配发黑墨水记条目，红墨水改错。没有哪一类事实需要用到紫色。
+odile evade: The Trust supplies black for entries and red for returns. There is no class of fact that requires violet. | 港务会配发黑墨水记条目，红墨水销账。没有哪一类事实需要用到紫色。
 me: Posy says you stop at the stationer's window every market day. | 波茜说你每个赶集日都在文具店橱窗前站一会儿。
 odile angry cross: I am checking that it is still overpriced. | 我是在确认它是否依然定价过高。
 -: She drew the cork, though, and smelled it, and shut her eyes. | 可她还是拔开瓶塞，闻了闻，闭上了眼睛。

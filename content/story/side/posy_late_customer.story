@@ -3,7 +3,7 @@
 - bg=mending_room music=HEARTH: Posy was turning up my cuffs when she said, round the pins, that she had something to own up to. | 波茜正给我卷袖口，含着别针说，她有件事要坦白。
 posy evade: Back in the frost, I had a customer. Three in the morning. I never put it in the book. | 上冻那阵子，我接过一位客人。凌晨三点。我没记到簿子上。
 - fade bg=mending_room music=UNDERTOW: She told it so well that I could see it. The door not opening. The green light on the spools. | 她讲得活灵活现，我仿佛亲眼看见：门没有开，线轴上却映着绿光。
-lodger enter memory: Hm-mm. Hm-mm-mm. | 嗯——嗯。嗯——嗯——嗯。
+lodger enter memory: Hm, hm, hmm. | 哼，哼，哼——
 posy off memory: I'd have screamed, only I'd a mouthful of pins. And then I saw its hem was down, and after that it was just work. | 我本来要尖叫的，可嘴里全是别针。接着我看见它下摆开线了，那之后就只是个活儿了。
 - memory: She stood it on the stool. It held its arms out before she asked, like someone who had been there before. | 她让它站到凳子上。还没等她开口，它就平伸开双臂，像是以前来过。
 posy off memory: Like sewing cold water, it was. But such a good coat. Patched and patched, all in herringbone, and every stitch leaning left. | 就跟缝凉水似的。可真是件好大衣。补了又补，全是人字针，针针都往左歪。

@@ -2,7 +2,7 @@
 
 - bg=stacks music=HEARTH sound=Paper: Filing old enquiries, I found one marked "Not found". In all the drawers, it was the only one. | 整理旧的问询单时，我发现一张标着“未寻获”。所有抽屉里，只此一张。
 suyin sleepy: That's me. I told you I came about the fork. I asked about my ear first. | 那是我。我说过我是为音叉来的。其实我先问的是耳朵。
-suyin: I had a fever in a seaside hotel, and when I woke, the left half of the world had gone. I thought, well, it was near the water. | 我在海边的旅馆发了场高烧，醒来时，左半个世界不见了。我想，好歹是在水边丢的。
+suyin: I had that fever on the ship, and when I woke, the left half of the world had gone. I thought, well, it happened at sea. | 我在船上发了那场高烧，醒来时，左半个世界不见了。我想，好歹是在海上丢的。
 - fade bg=hall music=GLIMMER: She had crossed the causeway in concert shoes. Seven doctors had been very kind to her. She expected more of the same. | 她是穿着演出鞋走过堤道的。七位医生都对她非常和蔼。她以为这回也一样。
 odile memory: Hearing, left. When did you last have it? Any distinguishing features? | 听力，左侧。最后一次使用是什么时候？有何特征？
 suyin surprise memory: It was... fond of cellos. | 它……喜欢大提琴。
