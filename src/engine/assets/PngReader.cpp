@@ -56,21 +56,26 @@ std::optional<Image> DecodeOwn(std::string_view bytes, const Png::Header& header
     const std::size_t width = header.width;
     const std::size_t stride = 1 + width * header.channels;
     const std::size_t size = stride * header.height;
-    const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    const std::size_t pixelCount = width * header.height;
+
+    // Touching fresh memory costs more than decoding, so the stored rows go into the far end of the image's own
+    // buffer. The pixels, written from the near end, never overtake them.
+    Image image{.width = header.width, .height = header.height, .opaque = header.channels == 3};
+    image.pixels.resize(pixelCount + header.height);
+    std::uint8_t* stored = reinterpret_cast<std::uint8_t*>(image.pixels.data() + image.pixels.size()) - size;
     const Owned<libdeflate_decompressor> inflater(libdeflate_alloc_decompressor());
-    if (libdeflate_zlib_decompress(inflater.get(), data->data(), data->size(), rows.get(), size, nullptr) !=
+    if (libdeflate_zlib_decompress(inflater.get(), data->data(), data->size(), stored, size, nullptr) !=
         LIBDEFLATE_SUCCESS)
         return std::nullopt;
 
-    Image image{.width = header.width, .height = header.height, .opaque = header.channels == 3};
-    image.pixels.reserve(width * header.height);
     std::vector<std::uint32_t> row(width, image.opaque ? 0xFF000000U : 0U);
-    for (std::size_t start = 0; start < size; start += stride) {
-        if (rows[start] != Png::kFilterUp)
+    for (std::size_t start = 0; start < pixelCount; start += width, stored += stride) {
+        if (*stored != Png::kFilterUp)
             return std::nullopt;
-        (image.opaque ? AddDifferences<3> : AddDifferences<4>)(row, &rows[start + 1]);
-        image.pixels.insert(image.pixels.end(), row.begin(), row.end());
+        (image.opaque ? AddDifferences<3> : AddDifferences<4>)(row, stored + 1);
+        std::ranges::copy(row, &image.pixels[start]);
     }
+    image.pixels.resize(pixelCount);
     return image;
 }
 

@@ -8,7 +8,7 @@ namespace Engine {
 
 class Transfer;
 
-/// Fetches from the web and from files, a little each frame. It costs nothing until the first web address is used.
+/// Fetches from the web and from files, a little each frame. libcurl is set up only for the first web address.
 ///
 ///     const auto response = App().Web().Send(WebRequest::Get(url));
 ///     while (!response->done)
