@@ -1,3 +1,4 @@
+#include "ShippedSources.h"
 #include "engine/base/Format.h"
 #include "engine/json/JsonTree.h"
 #include "pack/Packing.h"
@@ -24,15 +25,7 @@ constexpr const char* kOpening = "@Card 41011\n- bg=hall: One. | 一。\n";
 /// The game's own content, with some files changed, taken as far as the story step.
 class Stories {
 public:
-    Stories() {
-        static const Sources kShipped = [] {
-            Sources sources;
-            Diagnostics diagnostics;
-            sources.AddFolder(CONTENT_SOURCE_FOLDER, diagnostics);
-            return sources;
-        }();
-        m_Packing.sources = kShipped;
-    }
+    Stories() { m_Packing.sources = ShippedSources(); }
 
     void Write(const std::string& path, std::string text) { m_Packing.sources.Add({path, path, std::move(text)}); }
 

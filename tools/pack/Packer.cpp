@@ -18,6 +18,7 @@ constexpr Step kSteps[] = {
     RenderArt,
     // Steps that name pictures, sprites, sounds or texts, or that add texts, go here.
     CompileStories,
+    CheckTables,
     WriteTextTables,
 };
 

@@ -20,6 +20,16 @@ void TextTable::Add(int id, Translations translations, const Place& place) {
         m_Diagnostics.Error(place, "text {} is already defined at {}", id, entry->second.place.ToString());
 }
 
+void TextTable::Forbid(int id, std::string_view fragment) const {
+    const auto text = m_Texts.find(id);
+    if (text == m_Texts.end())
+        return;
+    for (const auto& [language, words] : text->second.translations) {
+        if (words.find(fragment) != std::string::npos)
+            m_Diagnostics.Error(text->second.place, "text {} cannot hold {} in {}", id, fragment, language);
+    }
+}
+
 void TextTable::RequireLanguages(const std::vector<std::string>& languages) const {
     for (const auto& [id, text] : m_Texts) {
         for (const std::string& language : languages) {

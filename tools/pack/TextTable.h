@@ -18,6 +18,8 @@ public:
     void Add(int id, Translations translations, const Place& place);
     bool Has(int id) const { return m_Texts.contains(id); }
 
+    /// Reports the text, if it is defined, in each language where it holds the fragment.
+    void Forbid(int id, std::string_view fragment) const;
     /// Reports every text that lacks one of the languages.
     void RequireLanguages(const std::vector<std::string>& languages) const;
     /// The file that the game reads, sorted by id.

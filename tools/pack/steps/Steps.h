@@ -21,6 +21,9 @@ void RenderArt(Packing& packing);
 /// Compiles the scenarios and chats, and derives the episode catalogue and the choice tables from them; see story/.
 void CompileStories(Packing& packing);
 
+/// Holds the design tables to what the game takes for granted, the compiled stories included; see tables/.
+void CheckTables(Packing& packing);
+
 /// Packs the two text tables, which must be complete in every language.
 void WriteTextTables(Packing& packing);
 
