@@ -13,7 +13,7 @@ teo sad: It tries so hard, that's the thing. Whatever you ask, it has a go. It's
 - music=HEARTH: We sat down on the floor and, for once, asked nothing of it. After a while it gave a click and walked to the window. | 我们坐到地板上，头一回什么也不要求它。过了一会儿，它咔哒一声，走到了窗边。
 -: It tilted its mirror, caught the last of the sun, and sent it down the stairwell. Then it shuffled, to keep it there. | 它偏过镜子，接住最后一缕阳光，送进楼梯井。然后挪了挪脚，好让光一直留在那儿。
 teo ?: That's only the heat, bending the bracket. It's a fault. Where's it going? | 那只是支架受热变形了。是故障。光照到哪儿去了？
-- fade bg=stacks: We followed it down. It ended in the darkest corner of the stacks, on the desk, where Odile was working without her candle. | 我们跟着光下了楼。它落在库房最暗的角落，那张书桌上。奥黛尔正在那儿写字，没点蜡烛。
+- fade bg=stacks: We followed it down. It ended in the darkest corner of the stacks, on the desk, where Odile was working without her candle. | 我们跟着光下了楼。它落在藏品库最暗的角落，那张书桌上。奥黛尔正在那儿写字，没点蜡烛。
 odile: It has done this every afternoon for a week. I assumed that it was deliberate, and have been meaning to thank you. | 一个星期了，每天下午都这样。我以为是特意设计的，一直想向你道谢。
 teo surprise sweat: Yes. That's, yes. Months of calculation. | 是的。那个，对。算了好几个月呢。
 odile smile: Then I withdraw Friday. | 那么，星期五的事我收回。

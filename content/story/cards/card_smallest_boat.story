@@ -2,7 +2,7 @@
 
 - bg=boathouse music=HEARTH: For three weeks Bram had been shut in the boathouse of an evening. I expected a dinghy, at least. | 三个星期以来，布拉姆每晚都关在船屋里。我以为起码是条小艇。
 -: It was four inches long. It had eleven planks a side, and each plank was riveted. | 它只有四寸长。每侧十一块船板，每块都铆了钉。
-bram: For Wren. At the net loft. Asked for a boat. | 给小鹪的。渔网仓库家的。她说想要条船。
+bram: For Wren. At the net store. Asked for a boat. | 给小鹪的。渔网仓库家的。她说想要条船。
 me: When? | 什么时候说的？
 bram evade: She was five. Eight now. | 那时她五岁。现在八岁了。
 -: On the shelf behind him stood a row of them, fourteen or fifteen, each more perfect than the last. | 他身后的架子上摆着一排，十四五条，一条比一条完美。

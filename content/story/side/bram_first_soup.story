@@ -5,7 +5,7 @@ bram: That's my contract. | 那是我的聘书。
 -: He handed me a bowl of peas to shell. It was going to be a long story, by his standards. | 他递给我一碗豌豆让我剥。照他的标准，这会是个很长的故事。
 - fade bg=causeway music=UNDERTOW: Fourteen years ago, the week after the wreck, he had walked over to claim an oar. He got as far as the shelf. | 十四年前，海难后的那个星期，他过来认领一支桨。他只走到了架子跟前。
 bram off memory: Couldn't take it. Couldn't go home. Sat on the step. Three days. | 拿不起来。也回不了家。就坐在台阶上。三天。
-- fade bg=hall: The head keeper lived alone then. She asked him nothing. Each evening she put a bowl on the step. | 那时守阁长一个人住。她什么也没问，只是每天傍晚在台阶上放一只碗。
+- fade bg=hall: The head keeper lived alone then. She asked him nothing. Each evening she put a bowl on the step. | 那时首席守护人一个人住。她什么也没问，只是每天傍晚在台阶上放一只碗。
 odile memory: This is soup. I have followed the instructions. | 这是汤。我是照着说明做的。
 bram off memory: First night, grey. Second night, grey with a string in it. Third night I smelled the pan going. | 头一晚，灰的。第二晚，灰的，里头有根绳。第三晚，我闻见锅着了。
 - bg=kitchen music=CAPER shake: He was through the door before he knew he had stood up. | 他还没意识到自己站了起来，人已经冲进了门。

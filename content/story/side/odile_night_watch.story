@@ -1,6 +1,6 @@
 @NightWatch 51 keeper=odile
 
-- bg=stacks music=UNDERTOW: Odile kept her watch in the stacks, with one candle and the ledger. | 奥黛尔在库房守夜，带一支蜡烛，一本总账。
+- bg=stacks music=UNDERTOW: Odile kept her watch in the stacks, with one candle and the ledger. | 奥黛尔在藏品库守夜，带一支蜡烛，一本总账。
 odile: At every hour we record the state of the house. I have not missed an hour in nineteen years. | 每逢整点，记录阁内状况。十九年来，我一个钟点也没漏过。
 - sound=Paper: I looked over her shoulder. "Eleven. All present." "Midnight. All present." Pages and pages of it. | 我越过她的肩头看去。“十一点。均在。”“十二点。均在。”一页又一页，全是这个。
 me: You can't count ninety thousand things every hour. | 九万件东西，你不可能每小时数一遍。

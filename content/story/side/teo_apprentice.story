@@ -2,7 +2,7 @@
 
 - bg=lamp_room music=CAPER: The day before the Trust's inspection, the lamp drive stripped a gear. Teo had been inside it since dawn. | 港务会来检查的前一天，大灯的传动齿轮崩了。泰奥从天亮起就钻在里面。
 teo angry: Small spanner. No, the small small spanner. | 小扳手。不是，那把小的小扳手。
-- sound=Knock: Somebody had climbed all hundred and twelve stairs, carrying a shoebox. It was Wren from the net loft, aged eight. | 有人抱着一只鞋盒，爬完了整整一百一十二级台阶。是渔网仓库家的小鹪，八岁。
+- sound=Knock: Somebody had climbed all hundred and twelve stairs, carrying a shoebox. It was Wren from the net store, aged eight. | 有人抱着一只鞋盒，爬完了整整一百一十二级台阶。是渔网仓库家的小鹪，八岁。
 -: "Mr Teo," she said. "I made a thing. It's for catching wind, so you can have it later." | “泰奥先生，”她说，“我做了个东西。是用来装风的，这样以后也有风用。”
 teo evade: Mm? Lovely. Go on, I'm listening. Pass the oil. | 嗯？真不错。讲吧，我听着呢。把油壶递我。
 - music=off: She looked at the back of his head for a bit. Then she put the lid on the box and said it wasn't finished anyway. | 她对着他的后脑勺看了一会儿。然后盖上盒子，说反正也还没做完。

@@ -17,6 +17,6 @@ teo pic=off evade: Three years I've been doing it. I never ask in the village. I
 -: Then I understood why. They had put the lamps out to see better. There were faces at every pane. | 接着我明白了原因。他们熄了灯，好看得更清楚。每一扇窗后都有脸。
 me: It isn't fog, Teo. Mrs Dunlin is on her roof, in a chair. | 没起雾，泰奥。邓林太太在她家屋顶上，还搬了把椅子。
 teo surprise shock: She's seventy-eight! | 她都七十八了！
--: On the wall of the net loft, by the light of one candle, someone very small was making a rabbit back. | 渔网仓库的墙上，借着一支蜡烛，有个很小的人正比着一只兔子回应。
+-: On the wall of the net store, by the light of one candle, someone very small was making a rabbit back. | 渔网仓库的墙上，借着一支蜡烛，有个很小的人正比着一只兔子回应。
 -: Teo looked for a long time. Then he wiped his goggles, which he had not been wearing. | 泰奥看了很久。然后他擦了擦护目镜，虽然他根本没戴。
 teo smile reward=9110: Well, now I'll have to work out an ending. No. No, I won't. Bring on the second goose. | 这下我得想个结局了。不。不想了。有请第二只鹅。
