@@ -1,5 +1,21 @@
 #include "app/Game.h"
 
-Engine::GameDefinition DescribeGame() {
-    return {};
+#include "app/Initialization.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "framework/Components.h"
+#include "framework/core/GameManager.h"
+
+namespace {
+
+void RegisterComponents(ComponentRegistry& registry) {
+    RegisterFrameworkComponents(registry);
+    registry.Add<Initialization>();
+}
+
+} // namespace
+
+GameDefinition DescribeGame() {
+    return {.registerComponents = RegisterComponents, .scenes = {"Prefabs/UI/Scenes/Game"}, .activeScreens = [] {
+                return GameManager::Instance().ActiveScreens();
+            }};
 }

@@ -22,7 +22,7 @@ public:
     static void UpdateDLCIllustThumbnail(TextureView& texture, int index, bool cleared);
     static void UpdateDLCIllust(TextureView& texture, int index);
     static void UpdateLobbyBanner(TextureView& texture, std::string_view imageName);
-    /// A button with a border is made to be stretched, and keeps the size that its template gave it.
+    /// But a button is made to be stretched, and keeps the size that its template gave it.
     static void UpdateButton(Sprite& sprite, bool active);
     static void UpdateOfferwallCharacer(Sprite& sprite, int type);
     static void UpdateTitleLogo(TextureView& texture);

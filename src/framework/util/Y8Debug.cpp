@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "framework/Screen.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <execinfo.h>
 #include <numbers>
