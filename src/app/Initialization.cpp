@@ -10,6 +10,9 @@
 #include "framework/core/Tags.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/text/TextManager.h"
+#include "framework/util/UtilManager.h"
+#include "player/DataManager.h"
+#include "player/IAPManager.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ void Initialization::OnCreate() {
     game.SetDefaultScreenSize(kScreenSize.x, kScreenSize.y);
 
     InitSound();
+    ApplySettings();
     LoadLocalText();
 
     game.SetUIRootTag(EnumName(kTAG::UIRoot));
@@ -33,6 +37,8 @@ void Initialization::OnCreate() {
     PoolManager::Instance().Create<UIToast>();
 
     m_RestartRequests = GameEvents::Instance().OnRestartRequested.Subscribe([this] { RestartGame(); });
+    m_StoreConnection = IAPManager::Instance().OnConnect.Subscribe(
+        [](bool connecting) { GameEvents::Instance().OnServiceConnection.Raise(connecting); });
     m_FailedSaves = App().Store().OnFlushFailed().Subscribe([this](const std::string&) { WarnOfFailedSave(); });
 }
 
@@ -43,6 +49,14 @@ void Initialization::InitSound() {
     sound.SetBGMRootPath("Sound/BGM/");
     sound.SetEffectRootPath("Sound/Effect/");
     sound.Initialization();
+}
+
+void Initialization::ApplySettings() {
+    DataManager::Instance().Initialization();
+    const CONFIG_DATA& settings = DataManager::Instance().GetConfigData();
+    UtilManager::Instance().SetActiveVibrate(settings.VIBRATE);
+    SoundManager::Instance().SetBGMVolume(settings.VOLUME_BGM);
+    SoundManager::Instance().SetEffectVolume(settings.VOLUME_EFFECT);
 }
 
 void Initialization::LoadLocalText() {

@@ -23,6 +23,7 @@ private:
     void Start() override { InitToReady(); }
 
     static void InitSound();
+    static void ApplySettings();
     static void InitToReady();
     void FinishRestart();
     void WarnOfFailedSave();
@@ -30,6 +31,7 @@ private:
     bool m_IsRestarting = false;
     RoutineHandle m_QuietAfterWarning;
     Subscription m_RestartRequests;
+    Subscription m_StoreConnection;
     Subscription m_FailedSaves;
 
     DESCRIBE_COMPONENT(Initialization, Y8Object)
