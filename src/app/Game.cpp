@@ -4,11 +4,13 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Components.h"
 #include "framework/core/GameManager.h"
+#include "sdk/Components.h"
 
 namespace {
 
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
+    RegisterSdkComponents(registry);
     registry.Add<Initialization>();
 }
 

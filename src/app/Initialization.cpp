@@ -1,5 +1,6 @@
 #include "app/Initialization.h"
 
+#include "app/ServiceWiring.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/Screen.h"
@@ -13,6 +14,8 @@
 #include "framework/util/UtilManager.h"
 #include "player/DataManager.h"
 #include "player/IAPManager.h"
+#include "services/analytics/ActiveUserTracker.h"
+#include "services/push/PushManager.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ void Initialization::OnCreate() {
     game.Initialization();
     game.SetDefaultScreenSize(kScreenSize.x, kScreenSize.y);
 
+    StartServices();
     InitSound();
     ApplySettings();
     LoadLocalText();
@@ -67,6 +71,10 @@ void Initialization::InitToReady() {
     ReadyToStart();
 }
 
+void Initialization::InitToPreConsentChecking() {
+    PushManager::Instance().Initialization();
+}
+
 void Initialization::InitPrivacy() {
     CallAfter(kSecondsBeforeLogo, InitToReady);
 }
@@ -87,6 +95,7 @@ void Initialization::ReadyToStart() {
     PoolManager& pools = PoolManager::Instance();
     pools.Create<UIToast>();
     pools.Create<UITouchEffect>();
+    BuildSdkPanels();
 
     GameManager& game = GameManager::Instance();
     game.SetTouchEffectType<UITouchEffect>();
@@ -106,6 +115,7 @@ void Initialization::RestartGame() {
 void Initialization::FinishRestart() {
     m_IsRestarting = false;
     PoolManager::Instance().Clear();
+    ActiveUserTracker::Instance().DisposeObject();
     ResourceManager::Instance().DisposeObject();
     BundleManager::Instance().DisposeObject();
     SoundManager::Instance().Initialization();

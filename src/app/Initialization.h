@@ -16,6 +16,7 @@ public:
 
     /// For a platform that has to settle consent or its display first: these lead to the logo after half a second.
     void InitPrivacy();
+    static void InitToPreConsentChecking();
     Routine WaitForGraphicsDevice();
 
 private:

@@ -27,11 +27,10 @@ bool IsNewUser() {
 }
 
 std::string EpisodeLocation(const StoryStatus& story) {
-    if (story.isPlaying)
-        return story.eventName;
-    const DIRECTION_SEQ_DATA* episode = FindEpisode(DataManager::Instance().GetGameData().LAST_EPISODE_INDEX);
+    const int lastFinished = DataManager::Instance().GetGameData().LAST_EPISODE_INDEX;
+    const DIRECTION_SEQ_DATA* episode = FindEpisode(story.isPlaying ? story.episodeIndex : lastFinished);
     const bool isSideEpisode = episode && episode->EP_TYPE != kEPISODE_TYPE::Prologue && episode->EPISODE_NO == 0;
-    if (isSideEpisode)
+    if (isSideEpisode && !story.isPlaying)
         episode = FindEpisode(episode->INDEX - 1);
     return episode ? episode->DIRECTION_FILE : "";
 }
