@@ -5,8 +5,8 @@
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
 #include "rewards/RewardEvents.h"
-#include "services/AchievementManager.h"
-#include "services/AppLovinManager.h"
+#include "services/account/AchievementManager.h"
+#include "services/ads/AppLovinManager.h"
 
 namespace {
 

@@ -12,6 +12,8 @@ struct LinkSettings {
 
     std::string PolicyHost;
     std::string DailyBannerLink;
+    /// Where newer bundles would come from.
+    std::string ContentHost;
 
     // The game's page on the social network, and that network's own addresses.
     std::string SocialPage;
@@ -27,7 +29,7 @@ private:
     }
 };
 BOOST_DESCRIBE_STRUCT(LinkSettings, (),
-                      (PolicyHost, DailyBannerLink, SocialPage, SocialPageId, SocialAppId, SocialHome, SocialFeedDialog,
+                      (PolicyHost, DailyBannerLink, ContentHost, SocialPage, SocialPageId, SocialAppId, SocialHome, SocialFeedDialog,
                        SocialShareDialog))
 
 inline const LinkSettings& LinkSettings::Instance() {

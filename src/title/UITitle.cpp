@@ -10,14 +10,14 @@
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
-#include "services/AchievementManager.h"
-#include "services/ActiveUserTracker.h"
-#include "services/AnalyticsManager.h"
-#include "services/AppEventManager.h"
-#include "services/AppLovinManager.h"
-#include "services/FirebaseManager.h"
-#include "services/PrivacyManager.h"
-#include "services/TapjoyManager.h"
+#include "services/account/AchievementManager.h"
+#include "services/analytics/ActiveUserTracker.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AppEventManager.h"
+#include "services/ads/AppLovinManager.h"
+#include "services/account/FirebaseManager.h"
+#include "services/privacy/PrivacyManager.h"
+#include "services/ads/TapjoyManager.h"
 #include "story/StoryManager.h"
 
 namespace {
@@ -174,7 +174,7 @@ void UITitle::ShowAppOpenAd() {
     if (TitleMemory::Instance().m_IsAlreadyShowAppOpenAd || !ads.IsReadyInterstitialAd())
         return;
     AppEventManager::Instance().ShowAppOpenAdEvent();
-    ads.ShowInterstitialAd([] { TitleMemory::Instance().m_IsAlreadyShowAppOpenAd = true; });
+    ads.ShowInterstitial([] { TitleMemory::Instance().m_IsAlreadyShowAppOpenAd = true; });
 }
 
 void UITitle::StartToGame() {
@@ -201,13 +201,10 @@ void UITitle::LoadInGameResources(const Action& callback) {
 }
 
 void UITitle::InitAchievement() {
-    std::vector<std::string> names;
-    for (const auto& [name, achievement] : kEnumMembers<kACHIEVEMENT>)
-        names.emplace_back(name);
     std::vector<std::string> codes;
     for (const auto& row : UtilManager::ParseToBundleData<AchievementRow>(kBUNDLE_NAME::Scripts, "Scripts/ACHIEVEMENT"))
         codes.push_back(row.CODE);
-    AchievementManager::Instance().Initialization(names, codes);
+    AchievementManager::Instance().Initialization(AchievementManager::Keys(), codes);
 }
 
 void UITitle::InitIAP() {

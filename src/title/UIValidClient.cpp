@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kIndexFile = "BundleData.json";
 constexpr double Byte2Mega = 1.0 / (1024 * 1024);
 
 // In the local table.
@@ -80,12 +79,12 @@ UIValidClient::ResultHandler UIValidClient::OnResult(Step allCached, Step someMi
 void UIValidClient::LoadLocalBundleData() {
     m_State = kSTATE::LoadLocalBundle;
     BundleManager::Instance().ReqBundleDataFromLocal(
-        kIndexFile, OnResult(&UIValidClient::LoadLocalBundle, &UIValidClient::LocalBundleDownload));
+        BundleManager::kIndexFileName, OnResult(&UIValidClient::LoadLocalBundle, &UIValidClient::LocalBundleDownload));
 }
 
 void UIValidClient::LoadLocalBundle() {
     BeginLoadPass(kSTATE::LoadLocalBundle);
-    BundleManager::Instance().ReqBundleLoadFromLocal({});
+    BundleManager::Instance().ReqBundleLoadFromLocal();
 }
 
 void UIValidClient::LocalBundleDownload() {
@@ -102,13 +101,13 @@ void UIValidClient::LoadServerBundleData() {
 
     const std::string host = ExtensionManager::AppendLastSlash(LinkSettings::Instance().ContentHost);
     bundles.Initialization(host + Format("AOS/{0}/", version), version);
-    bundles.ReqBundleDataFromServer(kIndexFile,
+    bundles.ReqBundleDataFromServer(BundleManager::kIndexFileName,
                                     OnResult(&UIValidClient::LoadServerBundle, &UIValidClient::ShowDownloadPopup));
 }
 
 void UIValidClient::LoadServerBundle() {
     BeginLoadPass(kSTATE::LoadServerBundle);
-    BundleManager::Instance().ReqBundleLoadFromServer({});
+    BundleManager::Instance().ReqBundleLoadFromServer();
 }
 
 void UIValidClient::ShowDownloadPopup() {

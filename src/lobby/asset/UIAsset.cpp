@@ -3,7 +3,7 @@
 #include "chat/DMManager.h"
 #include "lobby/asset/UIAssetDirection.h"
 #include "player/DataManager.h"
-#include "services/AppEventManager.h"
+#include "services/analytics/AppEventManager.h"
 #include "story/StoryManager.h"
 
 using kBUTTON = AppEventManager::kBUTTON;

@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/runtime/Application.h"
 #include "framework/net/PacketManager.h"
 #include "framework/util/ExtensionManager.h"
 
@@ -58,7 +59,7 @@ void Download(const std::string& address, std::function<void(std::shared_ptr<con
         onDone(nullptr);
         return;
     }
-    auto packet = std::make_unique<BytesPacket>(
+    auto packet = std::make_shared<BytesPacket>(
         address, [address, onDone = std::move(onDone)](const std::string& error, const std::string& bytes) {
             if (!error.empty())
                 Log::Warning("No picture at {}: {}", address, error);

@@ -3,7 +3,7 @@
 #include "engine/runtime/Random.h"
 #include "framework/util/UtilManager.h"
 #include "player/DataManager.h"
-#include "services/AppEventManager.h"
+#include "services/analytics/AppEventManager.h"
 #include "title/notice/PictureCache.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/util/UtilManager.h"
 #include "player/DataManager.h"
 #include "player/GameTime.h"
-#include "services/AppEventManager.h"
+#include "services/analytics/AppEventManager.h"
 #include "title/notice/PictureCache.h"
 #include "title/notice/UINoticeSlot.h"
 

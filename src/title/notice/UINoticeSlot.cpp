@@ -3,7 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "framework/util/UtilManager.h"
-#include "services/AppEventManager.h"
+#include "services/analytics/AppEventManager.h"
 #include "title/notice/PictureCache.h"
 
 void UINoticeSlot::UpdateUI(const NoticeData& notice) {
