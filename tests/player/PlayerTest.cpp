@@ -2,7 +2,9 @@
 
 #include "engine/json/JsonTree.h"
 #include "framework/Components.h"
+#include "framework/assets/AssetBundleConstants.h"
 #include "framework/assets/BundleManager.h"
+#include "framework/assets/ResourceManager.h"
 #include "framework/core/GameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/text/TextManager.h"
@@ -27,6 +29,8 @@ void PlayerTest::SetUp() {
 }
 
 void PlayerTest::LoadBundles() {
+    ResourceManager::Instance().SetResourceLoadType(true);
+    ResourceManager::Instance().SetBundleTargetDirectory(AssetBundleConstants::Instance().BundleTargetDirectory);
     BundleManager& bundles = BundleManager::Instance();
     bundles.ReqBundleDataFromLocal(BundleManager::kIndexFileName, [&bundles](BundleManager::kRESULT_TYPE result) {
         if (result == BundleManager::kRESULT_TYPE::NeedToAll)

@@ -78,7 +78,6 @@ TEST_F(PlayerTest, AChatWaitsWhileItIsReachedOpenAndUnbought) {
 TEST_F(PlayerTest, MailTextsFallBackStepByStep) {
     MAIL_DATA mail{{}, MAIL_DATA::kTypePuzzleReward};
     mail.OpenURL = "own";
-    AllowLog("80003");
     EXPECT_EQ(DataManager::GetMailTitle(mail), BundleText(800035));
     mail.TITLE = "own";
     EXPECT_EQ(DataManager::GetMailTitle(mail), "own");
@@ -138,7 +137,7 @@ TEST_F(PlayerTest, OnlyAnOfferwallEventsWindowIsUniversal) {
 }
 
 TEST_F(PlayerTest, BoxesAreDrawnByTheOddsThatTheShopStates) {
-    constexpr int kDraws = 20000;
+    constexpr int kDraws = 100000;
     const auto rows = Tables().GetGachaRewardData(Constants::kITEM_GIFT_RND_BOX);
     ItemCounts drawn;
     for (int draw = 0; draw < kDraws; ++draw)
@@ -149,7 +148,7 @@ TEST_F(PlayerTest, BoxesAreDrawnByTheOddsThatTheShopStates) {
         sum += row.PROB;
     for (const GachaRewardTableData& row : rows) {
         const double percent = 100 * row.PROB / sum;
-        EXPECT_NEAR(100.0 * drawn[row.ITEM_CODE] / kDraws, percent, 0.7) << row.ITEM_CODE;
+        EXPECT_NEAR(100.0 * drawn[row.ITEM_CODE] / kDraws, percent, 0.5) << row.ITEM_CODE;
         EXPECT_THAT(Tables().GetShopProbString(),
                     testing::HasSubstr(fmt::format("{} : {:.2f}%\n", BundleText(row.ITEM_CODE), percent)));
     }
