@@ -5,12 +5,14 @@
 #include "framework/Components.h"
 #include "framework/core/GameManager.h"
 #include "sdk/Components.h"
+#include "story/Components.h"
 
 namespace {
 
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterSdkComponents(registry);
+    RegisterStoryComponents(registry);
     registry.Add<Initialization>();
 }
 

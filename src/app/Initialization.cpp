@@ -16,6 +16,7 @@
 #include "player/IAPManager.h"
 #include "services/analytics/ActiveUserTracker.h"
 #include "services/push/PushManager.h"
+#include "story/StoryManager.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ void Initialization::RestartGame() {
         return;
     LoadLocalText();
     SoundManager::Instance().Clear();
+    StoryManager::Instance().DisposeObject();
     StartRoutine(GameManager::Instance().Clear([this] { FinishRestart(); }));
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/GameEvents.h"
 #include "framework/core/GameManager.h"
 #include "player/PlayerEvents.h"
+#include "rewards/RewardEvents.h"
 #include "services/LinkSettings.h"
 #include "services/account/FirebaseManager.h"
 #include "services/account/InitEngineServices.h"
@@ -12,6 +13,7 @@
 #include "services/ads/TapjoyManager.h"
 #include "services/analytics/AdjustManager.h"
 #include "services/analytics/AppEventManager.h"
+#include "story/StoryManager.h"
 
 namespace {
 
@@ -46,6 +48,16 @@ void ConnectPlayer(Connections& connections) {
     connections.Connect(player.OnPushTokenHandler, &FirebaseManager::SetOnChangedPushToken);
 }
 
+void ConnectStory(Connections& connections) {
+    connections.Connect(RewardEvents::Instance().OnEpisodeAdRewarded,
+                        [] { StoryManager::Instance().Notify(StoryManager::kNOTIFY::RewardAdView); });
+    AppEventManager::Instance().SetStorySource([] {
+        const StoryManager& story = StoryManager::Instance();
+        return StoryStatus{story.IsPlay(), story.GetPreparedEpisodeType(), story.GetCurrentIndex(),
+                           story.NameOfEvent()};
+    });
+}
+
 void ConnectBusyIndicator(Connections& connections) {
     const auto setBusy = [](bool isBusy) { GameEvents::Instance().OnServiceConnection.Raise(isBusy); };
     FirebaseManager::Instance().SetOnConnectedDB(setBusy);
@@ -64,6 +76,7 @@ void StartServices() {
 
     auto& connections = App().Singleton<Connections>();
     ConnectPlayer(connections);
+    ConnectStory(connections);
     ConnectBusyIndicator(connections);
 }
 

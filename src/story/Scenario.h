@@ -13,6 +13,8 @@ public:
     static std::optional<Scenario> Load(const std::string& directionFile, const std::string& scriptFile,
                                         const std::string& language);
 
+    static std::string TextPath(const std::string& scriptFile, const std::string& language);
+
     /// Null when there is none.
     const EPISODE_DATA* Line(int index) const;
     /// The words of a line or of an option; empty when there are none.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Camera.h"
-#include "framework/SingletonSceneObject.h"
+#include "framework/core/Singletons.h"
 #include "player/records/ItemData.h"
 #include "player/scenario/CatalogueRows.h"
 #include "story/Scenario.h"
@@ -43,7 +42,7 @@ public:
     /// Loads the episode catalogue and the choice tables.
     void Initialization() override;
     void DisposeObject() override;
-    void Notify(kNOTIFY value);
+    void Notify(const Notification& notification) override;
 
     // Preparing and starting.
 
@@ -124,7 +123,8 @@ private:
 
     // StoryManagerPlayback.cpp
     void Update() override;
-    bool WasTapped() const;
+    static bool WasTapped();
+    void BeginEpisode();
     void LeaveClothesCheck(bool isDressedRight);
     void PlayLine(const EPISODE_DATA& line, bool isPlayDirection, bool isPlayTalk);
     void PlayDirection(const EPISODE_DATA& line);
@@ -141,15 +141,17 @@ private:
     bool UpdateRewardItem();
     /// The code under which the save remembers the reward; 0 when none was shown.
     int GrantedBoxCode() const { return m_RewardItemData ? m_RewardCode : 0; }
+    /// The finish: records the play in the way of its kind, once.
     void Skip();
-    void ObtainRewardItem(const Engine::Action& then);
+    void ObtainRewardItem(const Action& then) const;
     void FinishCard();
-    void FinishCritical();
-    void FinishEnding();
-    void FinishEpisode();
     void FinishTrueEnding();
+    void FinishCatalogueEpisode();
+    void FinishEnding() const;
+    void FinishCritical();
+    void FinishEpisode(const DIRECTION_SEQ_DATA& row);
     /// A callback that leaves with the fade.
-    Engine::Action ThenLeave();
+    Action ThenLeave();
     void LeaveWithFade();
     void LeaveBehindFade();
     bool CheckAdContition() const;
@@ -180,7 +182,6 @@ private:
     int m_JumpDepth = 0;
     /// Set from the finish to the next start, so that nothing is recorded twice.
     bool m_IsFinished = false;
-    Engine::Handle<Engine::Camera> m_Camera;
 
     // What the play has earned.
     ItemCounts m_DicOfPreferenceDegree;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Sprite.h"
-#include "framework/Y8Layer.h"
+#include "framework/Screen.h"
 #include "player/scenario/CatalogueRows.h"
 
 class UIDistractorSlot;
@@ -26,23 +25,23 @@ public:
 private:
     void Update() override;
     UIDistractorSlot* AddSlot();
-    void Sort();
+    void Sort() const;
     void CheckWrongChoice(const SELECT_DATA& picked) const;
     void UpdateTimeAttack();
     void UpdateHintTip();
-    void ResUseHint();
+    void ResUseHint() const;
 
     float kHINT_ACTIVE_TIME = 10;
     float kSTART_Y = -300;
     float kSPACE = 100;
     float kTWEEN_ANI_DURATION = 0.5F;
     float kTWEEN_ANI_INTERVAL = 0.25F;
-    Engine::Handle<Engine::SceneObject> m_RootOfHint;
-    Engine::Handle<Engine::SceneObject> m_RootOfTip;
-    Engine::Handle<Engine::SceneObject> m_RootOfTimeAttack;
-    Engine::Handle<Engine::Sprite> m_SpriteGuage;
+    Handle<SceneObject> m_RootOfHint;
+    Handle<SceneObject> m_RootOfTip;
+    Handle<SceneObject> m_RootOfTimeAttack;
+    Handle<Sprite> m_SpriteGuage;
 
-    std::vector<Engine::Handle<UIDistractorSlot>> m_ListSlot;
+    std::vector<Handle<UIDistractorSlot>> m_ListSlot;
     float m_fRemainActiveTimeOfHint = 0;
     float m_fRemainTimeAttackSec = 0;
     /// The whole length of the time attack; 0 in a menu without one.

@@ -2,9 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Tween.h"
-#include "engine/widgets/Panel.h"
-#include "engine/widgets/Sprite.h"
-#include "framework/Y8Object.h"
+#include "framework/Screen.h"
 #include "player/scenario/EpisodeLines.h"
 
 /// The figure that stands on the stage: a body, a face over it and an emotion mark.
@@ -37,15 +35,17 @@ public:
                                ExclamationMark, NoteSymbols, QuestionMark, Sleep, BigUnpleasant, Unpleasant, ColdSweat1,
                                ColdSweat2, Surprised1, Surprised2)
 
-    void Initialization() override;
-    void DisposeObject() override;
+    void Initialization() override { Hide(); }
+    void DisposeObject() override { Object().Destroy(); }
     void Hide() override;
-    void Notify(Notification value) override;
+    void Notify(const Notification& notification) override;
 
     /// Shows whoever the line names, and reports to the story player when the line's effect is over.
     void UpdateUI(const EPISODE_DATA& line);
     /// Shows a character at rest.
     void UpdateUI(int charCode);
+    /// The same for a popup's own two sprites, without any effect. Face 0 leaves the face that the body has.
+    static void ShowFigure(Sprite& body, Sprite& face, int charCode, int bodyCode, int faceCode);
     /// Who is on the stage; 0 for nobody.
     int GetCharCode() const { return m_CharCode; }
 
@@ -61,12 +61,12 @@ private:
     void StartEffect(kEFFECT effect);
     void AdvanceEffect(float seconds);
 
-    Engine::Handle<Engine::Panel> m_Panel;
-    Engine::Handle<Engine::Sprite> m_SpriteChar;
-    Engine::Handle<Engine::Sprite> m_SpriteFace;
-    Engine::Handle<Engine::TweenAlpha> m_TweenAlpha;
-    Engine::Handle<Engine::Animation> m_AnimationOfEmotion;
-    Engine::Handle<Engine::Sprite> m_SpriteOfEmotion;
+    Handle<Panel> m_Panel;
+    Handle<Sprite> m_SpriteChar;
+    Handle<Sprite> m_SpriteFace;
+    Handle<TweenAlpha> m_TweenAlpha;
+    Handle<Animation> m_AnimationOfEmotion;
+    Handle<Sprite> m_SpriteOfEmotion;
 
     int m_CharCode = 0;
     int m_nPrevFaceCode = 0;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Label.h"
-#include "framework/Y8Layer.h"
-
-#include <deque>
+#include "framework/Screen.h"
 
 /// Shows who speaks, types the line out, and tells the story player when all of it stands.
 class UITalkBox : public Y8Layer {
@@ -13,11 +10,13 @@ public:
     void Initialization() override;
     void DisposeObject() override {}
     void Show() override;
-    void Notify(Notification value) override;
+    void Notify(const Notification& notification) override;
 
     /// Speaker 0 is narration. An empty text leaves the box as it was.
     void UpdateUI(int nameCode, const std::string& talk);
-    void StopTalk();
+    void StopTalk() { m_Typing.Stop(); }
+    /// Forgets the last line, so that it cannot show in another story.
+    void Clear();
     /// False between lines that a fade parts, and once the story is over.
     bool IsBoxShown() const { return m_RootOfTalkBox->IsActiveInHierarchy(); }
 
@@ -26,26 +25,26 @@ public:
     void OnTouchDebugIndex(const std::string& /*text*/) {}
 
 private:
-    Engine::Routine Typing();
-    void ShowTyped(const std::string& typed);
+    Routine Typing();
+    void ShowTokens(std::size_t count) const;
     void EndEffect();
     static void AskNicknameWhenDue();
 
     /// Seconds for each token, and the pause after the last one in auto mode.
     float kTYPING_DELAY = 0.25F;
     float kTYPING_END_DELAY = 0.25F;
-    Engine::Handle<Engine::SceneObject> m_RootOfTalkBox;
-    Engine::Handle<Engine::SceneObject> m_RootOfSkip;
-    Engine::Handle<Engine::SceneObject> m_RootOfNameTag;
+    Handle<SceneObject> m_RootOfTalkBox;
+    Handle<SceneObject> m_RootOfSkip;
+    Handle<SceneObject> m_RootOfNameTag;
     /// The mark that invites the next tap.
-    Engine::Handle<Engine::SceneObject> m_RootOfNext;
-    Engine::OptionalHandle<Engine::SceneObject> m_RootOfDebug;
-    Engine::Handle<Engine::Label> m_LabelOfName;
-    Engine::Handle<Engine::Label> m_LabelOfTalk;
+    Handle<SceneObject> m_RootOfNext;
+    OptionalHandle<SceneObject> m_RootOfDebug;
+    Handle<Label> m_LabelOfName;
+    Handle<Label> m_LabelOfTalk;
 
-    std::deque<std::string> m_Tokens;
+    std::vector<std::string> m_Tokens;
     bool m_IsEndTypingDelay = false;
-    Engine::RoutineHandle m_Typing;
+    RoutineHandle m_Typing;
 
     DESCRIBE_COMPONENT(UITalkBox, Y8Layer, kTYPING_DELAY, kTYPING_END_DELAY, m_RootOfTalkBox, m_RootOfSkip,
                        m_RootOfNameTag, m_RootOfNext, m_RootOfDebug, m_LabelOfName, m_LabelOfTalk, OnTouchSkip)
