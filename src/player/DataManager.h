@@ -191,6 +191,8 @@ public:
 
     void SetServerData(std::string_view jsonData);
     void SetUserData(std::string_view jsonData);
+    /// The array in a file of the scripts bundle; an empty one, with a warning, when it holds none.
+    static std::shared_ptr<Json> ReadJsonArray(std::string_view fileName);
 
 private:
     /// The steps that follow the arrival of a save record from anywhere.

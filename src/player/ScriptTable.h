@@ -7,3 +7,9 @@ template <class Row>
 std::vector<Row> ReadScriptTable(const std::string& path) {
     return UtilManager::ParseToBundleJson<Row>(kBUNDLE_NAME::Scripts, path);
 }
+
+/// The same, in place of what a list held.
+template <class Row>
+void ParseToData(std::vector<Row>& list, const std::string& path) {
+    list = ReadScriptTable<Row>(path);
+}

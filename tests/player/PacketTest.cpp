@@ -87,5 +87,11 @@ TEST_F(PlayerTest, ReadsAServersRecords) {
     EXPECT_TRUE(IAPManager::Instance().HasReceipt("1080", "receipt"));
 }
 
+TEST_F(PlayerTest, ReadsAScriptsArrayOrAnEmptyOne) {
+    ExpectLog("Scripts/NONE.json holds no list");
+    EXPECT_EQ(DataManager::ReadJsonArray("Scripts/MEMORY.json")->at(0)["CHAR_CODE"], 101);
+    EXPECT_EQ(*DataManager::ReadJsonArray("Scripts/NONE.json"), Json::array());
+}
+
 } // namespace
 } // namespace Testing

@@ -1,5 +1,6 @@
 // The records as a game server would send them, with objects keyed by code where the save has lists.
 
+#include "framework/assets/ResourceManager.h"
 #include "framework/text/LocalizationSettings.h"
 #include "player/DataManager.h"
 #include "player/IAPManager.h"
@@ -135,4 +136,12 @@ std::optional<COUPON_DATA> DataManager::ParseToCoupon(std::string_view couponJso
     if (!Overwrite(Without(reply, {"REWARD"}), coupon) || !ParseToItem(coupon.REWARD, Member(reply, "REWARD")))
         return std::nullopt;
     return coupon;
+}
+
+std::shared_ptr<Json> DataManager::ReadJsonArray(std::string_view fileName) {
+    const auto file = ResourceManager::LoadBundle<TextAsset>(kBUNDLE_NAME::Scripts, fileName, "");
+    if (const auto json = ParseJson(file ? file->text : ""); json && (*json)->is_array())
+        return *json;
+    Log::Warning("[Data] {} holds no list", fileName);
+    return std::make_shared<Json>(Json::array());
 }

@@ -8,7 +8,7 @@
 #include "player/ScriptTable.h"
 
 void DataManager::InitializationBundle() {
-    m_ListOfMemory = ReadScriptTable<MEMORY_DATA>("Scripts/MEMORY");
+    ParseToData(m_ListOfMemory, "Scripts/MEMORY");
 }
 
 bool DataManager::IsEnableMemory(int charCode) const {

@@ -9,33 +9,24 @@
 #include "player/Rows.h"
 #include "player/ScriptTable.h"
 
-namespace {
-
-template <class Row>
-void Load(std::vector<Row>& table, const std::string& path) {
-    table = ReadScriptTable<Row>(path);
-}
-
-} // namespace
-
 void TableManager::LoadBundleResource() {
-    Load(m_ListOfEventData, "Scripts/EVENT");
-    Load(m_ListOfQuestData, "Scripts/QUEST");
+    ParseToData(m_ListOfEventData, "Scripts/EVENT");
+    ParseToData(m_ListOfQuestData, "Scripts/QUEST");
     RefreshShopData();
-    Load(m_ListOfValueData, "Scripts/VALUE");
-    Load(m_ListOfGachaRewardData, "Scripts/GACHA_REWARD");
-    Load(m_ListOfItemData, "Scripts/ITEM");
-    Load(m_ListOfCostumeData, "Scripts/COSTUME");
-    Load(m_ListOfDLCData, "Scripts/DLC");
-    Load(m_ListOfLobbyBannerData, "Scripts/LOBBY_BANNER");
-    Load(m_ListOfDMCharacterData, "Scripts/DM/DM_CHARACTER");
-    Load(m_ListOfDMStorySeqData, "Scripts/DM/DM_STORY_SEQ");
-    Load(m_ListOfDMSelectData, "Scripts/DM/DM_SELECT");
-    Load(m_ListOfDMAffectionData, "Scripts/DM/DM_AFFECTION");
-    Load(m_ListOfCardCharacterData, "Scripts/Card/CARD_CHARACTER");
-    Load(m_ListOfCardInfoData, "Scripts/Card/CARD_INFO");
-    Load(m_ListOfCardMaterialData, "Scripts/Card/CARD_MATERIAL");
-    Load(m_ListOfCardStorySeqData, "Scripts/Card/CARD_STORY_SEQ");
+    ParseToData(m_ListOfValueData, "Scripts/VALUE");
+    ParseToData(m_ListOfGachaRewardData, "Scripts/GACHA_REWARD");
+    ParseToData(m_ListOfItemData, "Scripts/ITEM");
+    ParseToData(m_ListOfCostumeData, "Scripts/COSTUME");
+    ParseToData(m_ListOfDLCData, "Scripts/DLC");
+    ParseToData(m_ListOfLobbyBannerData, "Scripts/LOBBY_BANNER");
+    ParseToData(m_ListOfDMCharacterData, "Scripts/DM/DM_CHARACTER");
+    ParseToData(m_ListOfDMStorySeqData, "Scripts/DM/DM_STORY_SEQ");
+    ParseToData(m_ListOfDMSelectData, "Scripts/DM/DM_SELECT");
+    ParseToData(m_ListOfDMAffectionData, "Scripts/DM/DM_AFFECTION");
+    ParseToData(m_ListOfCardCharacterData, "Scripts/Card/CARD_CHARACTER");
+    ParseToData(m_ListOfCardInfoData, "Scripts/Card/CARD_INFO");
+    ParseToData(m_ListOfCardMaterialData, "Scripts/Card/CARD_MATERIAL");
+    ParseToData(m_ListOfCardStorySeqData, "Scripts/Card/CARD_STORY_SEQ");
 
     // A sale may have begun or ended while the player was away.
     m_FocusSubscription = GameManager::Instance().AddApplicationFocusEvent([](bool focused) {
@@ -45,7 +36,7 @@ void TableManager::LoadBundleResource() {
 }
 
 void TableManager::RefreshShopData() {
-    Load(m_ListOfShopData, "Scripts/SHOP");
+    ParseToData(m_ListOfShopData, "Scripts/SHOP");
     CheckEventShopData();
 }
 
