@@ -47,7 +47,14 @@ LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
     const auto serve = [&state = *m_State](const httplib::Request& request, httplib::Response& response) {
         Response answer = state.Respond(Convert(request));
         response.status = answer.status;
-        response.body = std::move(answer.body);
+        if (answer.missingBytes == 0)
+            response.body = std::move(answer.body);
+        else
+            response.set_content_provider(answer.body.size() + answer.missingBytes, "application/octet-stream",
+                                          [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size());
+                                              return false;
+                                          });
         response.headers.insert(answer.headers.begin(), answer.headers.end());
     };
     httplib::Server& server = m_State->server;

@@ -22,6 +22,8 @@ public:
         int status = 200;
         std::string body;
         std::map<std::string, std::string> headers;
+        /// Promised on top of the body and never sent: the connection breaks instead.
+        std::size_t missingBytes = 0;
     };
     using Handler = std::function<Response(const Request&)>;
 
