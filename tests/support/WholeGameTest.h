@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "support/GameTest.h"
+#include "support/Saves.h"
 
 namespace Testing {
 
@@ -9,6 +10,24 @@ namespace Testing {
 class WholeGameTest : public GameTest {
 protected:
     WholeGameTest() : GameTest(DescribeGame()) {}
+
+    /// The game time now, for dates in a prepared save.
+    std::int64_t Now();
+    /// The device's language, for a start without a stored choice: "English" or "ChineseSimplified".
+    void UseLanguage(std::string language) { Platform().GetDevice().language = std::move(language); }
+
+    /// From wherever a start or a restart stands, through the logo and the intro, to a title that takes a tap.
+    void ReachTitle(Where where = Where::current());
+    /// The same, and taps it. A new player is then in the prologue.
+    void PassTitle(Where where = Where::current());
+    /// Passes the title as a returning player, and closes the day's event popups.
+    void ReturnToLobby(Where where = Where::current());
+    /// The same on this save. Unless it says otherwise, the prologue is read and today's attendance is taken.
+    void EnterLobby(GAME_DATA save = {}, Where where = Where::current());
+
+    /// What the next start would load.
+    GAME_DATA Saved() { return StoredSave(Store()); }
+    int SavedCount(int itemCode) { return CountOf(Saved().ITEMS, itemCode); }
 };
 
 } // namespace Testing
