@@ -4,15 +4,19 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Components.h"
 #include "framework/core/GameManager.h"
+#include "rewards/Components.h"
 #include "sdk/Components.h"
 #include "story/Components.h"
+#include "title/Components.h"
 
 namespace {
 
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterSdkComponents(registry);
+    RegisterRewardsComponents(registry);
     RegisterStoryComponents(registry);
+    RegisterTitleComponents(registry);
     registry.Add<Initialization>();
 }
 

@@ -69,7 +69,7 @@ void Initialization::LoadLocalText() {
 }
 
 void Initialization::InitToReady() {
-    ReadyToStart();
+    GameManager::Instance().Push<UILogo>(ReadyToStart);
 }
 
 void Initialization::InitToPreConsentChecking() {
@@ -95,6 +95,7 @@ void Initialization::ReadyToStart() {
 
     PoolManager& pools = PoolManager::Instance();
     pools.Create<UIToast>();
+    pools.Create<UINoticeSlot>();
     pools.Create<UITouchEffect>();
     BuildSdkPanels();
 
@@ -103,6 +104,8 @@ void Initialization::ReadyToStart() {
     game.Push<UINetworkProgress>();
     game.Push<UIPopup>();
     game.Push<UISubTitlePopup>();
+    game.Push<UITitle>();
+    game.Push<UIValidClient>();
 }
 
 void Initialization::RestartGame() {

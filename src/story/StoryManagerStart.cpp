@@ -23,8 +23,7 @@ std::string LanguageFolder(kEPISODE_TYPE type) {
     const SystemLanguage language = LocalizationSettings::Instance().GetCurrentLanguage();
     if (type == kEPISODE_TYPE::Card && language != Korean && language != ChineseSimplified)
         return EnumName(English);
-    if (type == kEPISODE_TYPE::Memory_02 &&
-        (language == ChineseTraditional || language == ChineseSimplified || language == Japanese))
+    if (type == kEPISODE_TYPE::Memory_02 && (language == ChineseTraditional || language == Japanese))
         return EnumName(English);
     return EnumName(language);
 }

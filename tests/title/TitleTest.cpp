@@ -5,7 +5,7 @@
 #include "player/EpisodeCatalogue.h"
 #include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"
-#include "title/notice/PictureCache.h"
+#include "title/notice/WebPictures.h"
 #include "title/notice/UINoticeSlot.h"
 
 #include <regex>
@@ -30,7 +30,7 @@ protected:
 
     static std::vector<float> NoticeTops() {
         std::vector<float> tops;
-        const SceneObject& board = GameManager::Instance().GetLayer<UINotice>()->Object();
+        SceneObject& board = GameManager::Instance().GetLayer<UINotice>()->Object();
         for (const auto& row : board.Find("Board/Content")->Children()) {
             if (row->GetComponent<UINoticeSlot>()->GetTextureHeight() > 0)
                 tops.push_back(row->Position().y);
@@ -159,9 +159,9 @@ TEST_F(TitleTest, TheNoticeBoardStacksValidPicturesAndCachesThem) {
     Tap("UINoticeSlot.OnBtn");
     EXPECT_EQ(Platform().GetDevice().openedLinks, std::vector<std::string>{"https://example.org/a"});
     Back();
-    EXPECT_FALSE(FileExists(PictureCache::ImagePath(server.Url("/broken.png"))));
+    EXPECT_FALSE(FileExists(WebPictures::ImagePath(server.Url("/broken.png"))));
 
-    ASSERT_TRUE(WriteFile(PictureCache::ImagePath(server.Url("/b.png")), "damaged"));
+    ASSERT_TRUE(WriteFile(WebPictures::ImagePath(server.Url("/b.png")), "damaged"));
     openBoard();
     EXPECT_EQ(fetches("/a.png"), 1);
     EXPECT_EQ(fetches("/b.png"), 2);
@@ -170,9 +170,9 @@ TEST_F(TitleTest, TheNoticeBoardStacksValidPicturesAndCachesThem) {
 
 TEST_F(TitleTest, AnAddressCannotPickAFileOutsideThePictureCache) {
     Open();
-    EXPECT_EQ(PictureCache::RecordPath("http://x/../store.db.png"), DataFolder() / "pictures" / "store.db");
+    EXPECT_EQ(WebPictures::RecordPath("http://x/../store.db.png"), DataFolder() / "pictures" / "store.db");
     for (const char* address : {"http://x/...png", "http://x/", "", "http://x/..\\store.png"})
-        EXPECT_EQ(PictureCache::ImagePath(address), "") << address;
+        EXPECT_EQ(WebPictures::ImagePath(address), "") << address;
 }
 
 TEST_F(TitleTest, TheBannerGoesRoundAndATapOpensTheLinkOfTheOneOnShow) {
@@ -190,7 +190,7 @@ TEST_F(TitleTest, TheBannerGoesRoundAndATapOpensTheLinkOfTheOneOnShow) {
                                                           {.URL = "https://b/", .IMAGE_PATH = server.Url("/b.png")}};
     screens.Push<UICustomBanner>();
     screens.Show<UICustomBanner>();
-    WaitInRealTime([&] { return FileExists(PictureCache::ImagePath(server.Url("/b.png"))); });
+    WaitInRealTime([&] { return FileExists(WebPictures::ImagePath(server.Url("/b.png"))); });
     RunFrames(2);
     Tap("UICustomBanner.OnTouch");
     Wait(5);

@@ -4,7 +4,7 @@
 #include "framework/util/UtilManager.h"
 #include "player/DataManager.h"
 #include "services/analytics/AppEventManager.h"
-#include "title/notice/PictureCache.h"
+#include "title/notice/WebPictures.h"
 
 namespace {
 
@@ -56,15 +56,15 @@ void UICustomBanner::OnTouch() {
 }
 
 std::string UICustomBanner::GetImageFilePath(std::string_view imagePath) {
-    return PictureCache::ImagePath(imagePath);
+    return WebPictures::ImagePath(imagePath);
 }
 
 bool UICustomBanner::IsLoadTexture(std::string_view imagePath) {
-    return PictureCache::Load(imagePath) != nullptr;
+    return WebPictures::Load(imagePath) != nullptr;
 }
 
 void UICustomBanner::SaveTexture(std::string_view imagePath, std::string_view bytes) {
-    PictureCache::Keep(imagePath, bytes);
+    WebPictures::Keep(imagePath, bytes);
 }
 
 void UICustomBanner::LoadTexture() {
@@ -77,7 +77,7 @@ void UICustomBanner::LoadTexture() {
 
 void UICustomBanner::MoveNextDownLoad() {
     if (m_PacketCount < m_ListOfDownloadData.size()) {
-        PictureCache::Download(m_ListOfDownloadData[m_PacketCount].IMAGE_PATH,
+        WebPictures::Download(m_ListOfDownloadData[m_PacketCount].IMAGE_PATH,
                                Guarded([this](const auto& /*picture*/) { ResponseDownloadDone(); }));
         return;
     }
@@ -116,6 +116,6 @@ void UICustomBanner::NextTexture() {
 
 void UICustomBanner::UpdateTexture(std::string_view imagePath) {
     // Without a picture nothing shows: the one before would lead to this banner's link.
-    m_Texture->SetPicture(PictureCache::Load(imagePath));
+    m_Texture->SetPicture(WebPictures::Load(imagePath));
     m_Texture->MakePixelPerfect();
 }

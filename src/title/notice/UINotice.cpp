@@ -5,7 +5,7 @@
 #include "player/DataManager.h"
 #include "player/GameTime.h"
 #include "services/analytics/AppEventManager.h"
-#include "title/notice/PictureCache.h"
+#include "title/notice/WebPictures.h"
 #include "title/notice/UINoticeSlot.h"
 
 void UINotice::DisposeObject() {
@@ -60,7 +60,7 @@ bool UINotice::IsNewNotice(const std::vector<NoticeData>& list, std::int64_t ser
 }
 
 std::string UINotice::GetNoticeLocalPath(std::string_view imagePath) {
-    return PictureCache::RecordPath(imagePath);
+    return WebPictures::RecordPath(imagePath);
 }
 
 void UINotice::UpdateSlotHeight() const {

@@ -4,14 +4,14 @@
 #include "engine/base/Log.h"
 #include "framework/util/UtilManager.h"
 #include "services/analytics/AppEventManager.h"
-#include "title/notice/PictureCache.h"
+#include "title/notice/WebPictures.h"
 
 void UINoticeSlot::UpdateUI(const NoticeData& notice) {
     Show();
     m_Data = notice;
     m_BoxCollider->SetEnabled(false);
     if (!LoadTexture())
-        PictureCache::Download(notice.IMAGE_PATH, Guarded([this](const auto& picture) { ResponseDownloadDone(picture); }));
+        WebPictures::Download(notice.IMAGE_PATH, Guarded([this](const auto& picture) { ResponseDownloadDone(picture); }));
 }
 
 int UINoticeSlot::GetTextureHeight() const {
@@ -19,7 +19,7 @@ int UINoticeSlot::GetTextureHeight() const {
 }
 
 std::string UINoticeSlot::GetImageFilePath() const {
-    return PictureCache::ImagePath(m_Data.IMAGE_PATH);
+    return WebPictures::ImagePath(m_Data.IMAGE_PATH);
 }
 
 void UINoticeSlot::OnBtn() {
@@ -31,8 +31,8 @@ void UINoticeSlot::OnBtn() {
 }
 
 bool UINoticeSlot::LoadTexture() {
-    const Result<std::string> record = ReadFile(PictureCache::RecordPath(m_Data.IMAGE_PATH));
-    const auto picture = record && FromJsonText<NoticeFileData>(*record) ? PictureCache::Load(m_Data.IMAGE_PATH) : nullptr;
+    const Result<std::string> record = ReadFile(WebPictures::RecordPath(m_Data.IMAGE_PATH));
+    const auto picture = record && FromJsonText<NoticeFileData>(*record) ? WebPictures::Load(m_Data.IMAGE_PATH) : nullptr;
     if (picture)
         UpdateTexture(picture);
     return picture != nullptr;
@@ -46,7 +46,7 @@ void UINoticeSlot::ResponseDownloadDone(const std::shared_ptr<const Picture>& pi
 }
 
 void UINoticeSlot::SaveTexture(int width, int height) const {
-    const std::string path = PictureCache::RecordPath(m_Data.IMAGE_PATH);
+    const std::string path = WebPictures::RecordPath(m_Data.IMAGE_PATH);
     if (path.empty())
         return;
     const std::string record = ToJsonText(NoticeFileData{width, height, GetImageFilePath()});

@@ -6,7 +6,7 @@
 #include <functional>
 
 /// The downloaded pictures of notices and banners, kept in a folder of their own. Their addresses come from outside.
-namespace PictureCache {
+namespace WebPictures {
 
 /// The file for the record of an address, and for its picture. Empty when the address ends in no plain file name.
 std::string RecordPath(std::string_view address);
@@ -20,4 +20,4 @@ std::shared_ptr<const Picture> Keep(std::string_view address, std::string_view b
 /// Queues a download, over http or https only, and caches it if it is a picture. The callback gets that or null.
 void Download(const std::string& address, std::function<void(std::shared_ptr<const Picture>)> onDone);
 
-} // namespace PictureCache
+} // namespace WebPictures

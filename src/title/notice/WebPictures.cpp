@@ -1,4 +1,4 @@
-#include "title/notice/PictureCache.h"
+#include "title/notice/WebPictures.h"
 
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -8,7 +8,7 @@
 #include "framework/net/PacketManager.h"
 #include "framework/util/ExtensionManager.h"
 
-namespace PictureCache {
+namespace WebPictures {
 namespace {
 
 constexpr std::string_view kFolder = "pictures";
@@ -68,4 +68,4 @@ void Download(const std::string& address, std::function<void(std::shared_ptr<con
     PacketManager::Instance().AddPacket(std::move(packet));
 }
 
-} // namespace PictureCache
+} // namespace WebPictures
