@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Components.h"
 #include "framework/core/GameManager.h"
+#include "lobby/Components.h"
 #include "rewards/Components.h"
 #include "sdk/Components.h"
 #include "story/Components.h"
@@ -13,6 +14,7 @@ namespace {
 
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
+    RegisterLobbyComponents(registry);
     RegisterSdkComponents(registry);
     RegisterRewardsComponents(registry);
     RegisterStoryComponents(registry);

@@ -79,7 +79,8 @@ void NetworkManager::ReqChangeQuestPlace(int price, const Action& callback) {
 void NetworkManager::ReqEndQuest(int newQuestIndex, ItemQtyData rewardData, const Action& callback) {
     UpdatePacket packet;
     packet["QUEST"] = {{"INDEX", newQuestIndex}, {"AD_EDDT", 0}, {"EDDT", 0}};
-    packet.AddJsonNode(rewardData.ITEM_CODE, rewardData.QTY);
+    if (!rewardData.IsEmpty())
+        packet.AddJsonNode(rewardData.ITEM_CODE, rewardData.QTY);
     packet["HALLWAY_DATA"] = nullptr;
     packet.AddLogJson(kLOG::QuestComplete, rewardData.ITEM_CODE, rewardData.QTY);
     OnUpdateUserData(packet, [&] { AnnounceProgress(callback); });

@@ -1,0 +1,40 @@
+#include "lobby/wardrobe/UICostumePopup.h"
+
+#include "lobby/wardrobe/CostumeSprite.h"
+#include "player/CharacterConstants.h"
+#include "player/DataManager.h"
+#include "player/NetworkManager.h"
+#include "services/account/AchievementManager.h"
+
+void UICostumePopup::Initialization() {
+    Y8Layer::Initialization();
+    EscapeEvent = true;
+    Hide();
+}
+
+void UICostumePopup::OnEscapeEvent() {
+    PlayCancelSound();
+    Hide();
+}
+
+void UICostumePopup::UpdateUI(const CostumeTableData& row) {
+    m_Data = row;
+    const int code = row.ITEM_CODE;
+    m_LabelName->SetText(BundleText(code));
+    m_LabelDesc->SetText(CharacterConstants::GetItemDesc(code));
+    m_SpritePayWay->Object().SetActive(true);
+    m_LabelOfButton->SetText(std::to_string(row.PAY.QTY));
+    ShowCostume(*m_SpriteIcon, std::to_string(code), CharacterConstants::Instance().GetMyClothesPos(code));
+    Show();
+}
+
+void UICostumePopup::OnBtn() {
+    PlayConfirmSound();
+    if (!DataManager::Instance().HasRuby(m_Data.PAY.QTY, true))
+        return;
+    NetworkManager::Instance().ReqBuyCostume(m_Data, [] {
+        AchievementManager::Instance().ReportProgress(kACHIEVEMENT::BuyClothes);
+        GameManager::Instance().Notify<UIWardrobe>(WardrobeNotify::UpdateSlot);
+    });
+    OnEscapeEvent();
+}
