@@ -43,7 +43,8 @@ void UIHallwayReward::UpdateUI(int itemCode, int qty, bool isAdReward) {
         AchievementManager::Instance().ReportProgress(kACHIEVEMENT::GetHallwayReward);
     m_LabelOfDesc->Object().SetActive(isFind);
     m_LabelOfItemDesc->Object().SetActive(false);
-    m_LabelOfItemName->SetText(Format("[{0}x{1}]", BundleText(itemCode), qty));
+    // No space parts the count from the name, so a colour does.
+    m_LabelOfItemName->SetText(Format("[{0}[F2B84B]x{1}[-]]", BundleText(itemCode), qty));
 
     m_RootOfBtnAd->SetActive(isAdReward);
     if (isAdReward) {
