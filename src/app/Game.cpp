@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Initialization.h"
+#include "chat/Components.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Components.h"
 #include "framework/core/GameManager.h"
@@ -18,6 +19,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterSdkComponents(registry);
     RegisterRewardsComponents(registry);
     RegisterStoryComponents(registry);
+    RegisterChatComponents(registry);
     RegisterTitleComponents(registry);
     registry.Add<Initialization>();
 }

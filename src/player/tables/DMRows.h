@@ -48,3 +48,13 @@ struct DMAffectionData {
     int MAX = 0;
 };
 BOOST_DESCRIBE_STRUCT(DMAffectionData, (), (INDEX, MAX))
+
+/// One step of the chat tutorial.
+struct DMTutorialData {
+    int INDEX = 0;
+    std::string ILLUST;
+    int SCRIPT = 0; ///< A text id, or 0.
+    ArrowData ARROW;
+    bool EVENT = false; ///< Only its button leads on.
+};
+BOOST_DESCRIBE_STRUCT(DMTutorialData, (), (INDEX, ILLUST, SCRIPT, ARROW, EVENT))

@@ -79,7 +79,7 @@ void CheckChats(const Design& design, Inspector& inspect) {
         CheckRow(design, chat, inspect);
     inspect.That(std::ranges::count(design.chats, Tutorial, &DMStorySeqData::TYPE) == 1, design.chats.place,
                  "there must be one tutorial (TYPE 0)");
-    for (const ChatTutorialRow& step : design.chatTutorial)
+    for (const DMTutorialData& step : design.chatTutorial)
         inspect.TutorialStep(step, design.chatTutorial.At(step));
 }
 

@@ -35,16 +35,6 @@ struct AchievementRow {
 };
 BOOST_DESCRIBE_STRUCT(AchievementRow, (), (INDEX, CODE))
 
-/// One step of the chat tutorial.
-struct ChatTutorialRow {
-    int INDEX = 0;
-    std::string ILLUST;
-    int SCRIPT = 0;
-    ArrowData ARROW;
-    bool EVENT = false;
-};
-BOOST_DESCRIBE_STRUCT(ChatTutorialRow, (), (INDEX, ILLUST, SCRIPT, ARROW, EVENT))
-
 /// A row of the main line, with the outfits that its clothes checks ask for.
 struct MainLineRow {
     int index = 0;
@@ -70,7 +60,7 @@ struct Design {
     Table<DMCharacterData> chatCharacters;
     Table<DMAffectionData> chatAffection;
     Table<DMStorySeqData> chats;
-    Table<ChatTutorialRow> chatTutorial;
+    Table<DMTutorialData> chatTutorial;
     Table<CardCharacterData> cardCharacters;
     Table<CardInfoData> cards;
     Table<CardMaterialData> cardMaterials;
