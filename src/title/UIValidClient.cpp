@@ -24,7 +24,8 @@ constexpr int kTextLoadStep = 900035;
 
 void UIValidClient::DisposeObject() {
     m_RootOfVideoCamera->SetActive(false);
-    if (BundleManager::Instance().GetDownloadPacketCount() > 0) {
+    // A restart can close it at any step, and the title cannot go on without every bundle.
+    if (!m_IsLoaded) {
         BundleManager::Instance().DisposePacket();
         return;
     }

@@ -59,6 +59,15 @@ TEST_F(BootTest, TouchesSparkleAndFocusPausesTheMusicAlsoAfterARestart) {
     EXPECT_FALSE(Platform().GetAudio().Music().value().paused);
 }
 
+TEST_F(BootTest, ARestartAtAnyStepOfTheBundleCheckStillLeadsToTheTitleWithoutALogo) {
+    for (int frames = 1; frames <= 24; ++frames) {
+        RestartGame();
+        RunFrames(frames);
+        EXPECT_FALSE(GameManager::Instance().HasKey<UILogo>());
+    }
+    ReachTitle();
+}
+
 TEST_F(BootTest, FailedSavesAreToldToThePlayerButNotAllAtOnce) {
     const auto warnings = [this] {
         return std::ranges::count_if(Look().labels, [](const std::string& label) {
@@ -71,6 +80,15 @@ TEST_F(BootTest, FailedSavesAreToldToThePlayerButNotAllAtOnce) {
     Wait(11);
     Store().OnFlushFailed().Raise("disk full");
     EXPECT_EQ(warnings(), 1);
+}
+
+using StoredSettingsTest = Testing::WholeGameTest;
+
+TEST_F(StoredSettingsTest, TheBootAppliesTheVolumes) {
+    Testing::PrepareSettings(Store(), {.VOLUME_BGM = 0.25F, .VOLUME_EFFECT = 0.5F});
+    Start();
+    EXPECT_EQ(SoundManager::Instance().GetBGMVolume(), 0.25F);
+    EXPECT_EQ(SoundManager::Instance().GetEffectVolume(), 0.5F);
 }
 
 TEST_F(BootTest, NoTwoScreensShareADepthAndToastsLieOverThemAll) {

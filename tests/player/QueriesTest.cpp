@@ -126,6 +126,16 @@ TEST_F(PlayerTest, ASaleReplacesItsRegularRowUntilItIsSoldOut) {
     EXPECT_FALSE(IsListed(Constants::kSHOP_REMOVE_ADS_INDEX));
 }
 
+TEST_F(PlayerTest, TheReviewBuildHidesNoShopRowAndOpensEveryDLC) {
+    EXPECT_FALSE(TableManager::IsOpenDLC(kNow));
+    Player().ServerData().PLATFORM = {.ESSENTIAL_VERSION = 999, .REVIEW_VERSION = Constants::kVERSION_CODE};
+    Tables().RefreshShopData();
+    EXPECT_TRUE(IsListed(7006));
+    EXPECT_TRUE(IsListed(7041));
+    EXPECT_TRUE(TableManager::IsOpenDLC(kNow));
+    EXPECT_FALSE(Player().IsNeedDownloadApp());
+}
+
 TEST_F(PlayerTest, OnlyAnOfferwallEventsWindowIsUniversal) {
     Platform().GetClock().SetZoneOffsetSeconds(3600);
     EventData event{.STDT = kNow, .EDDT = kNow + kMinute};

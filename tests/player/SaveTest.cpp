@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonTree.h"
 #include "engine/storage/KeyValueStore.h"
+#include "player/SaveBatch.h"
 
 namespace Testing {
 namespace {
@@ -64,6 +65,36 @@ TEST_F(PlayerTest, AnOddSaveLoadsOrFallsBackToItsBackup) {
         EXPECT_EQ(Stored().NICK, test.nick) << test.text;
         EXPECT_NE(Stored().PAYLOAD, "") << test.text;
     }
+}
+
+TEST_F(PlayerTest, ATransactionIsOneSaveSoItsBackupNeverHoldsHalfOfIt) {
+    const std::pair<const char*, Action> cases[] = {
+        {"a quest's speed-up", [] { Network().ReqReductionQuestByRuby(5, {}); }},
+        {"a purchase and its goods", [] { Network().OnPurchase("1072", "", kNow, {}); }},
+        {"a request from a callback", [] { Network().ReqUseItem(kRuby, 1, [] { Network().ReqAdViewRvCount(); }); }},
+        {"a screen's own batch",
+         [] {
+             const SaveBatch batch;
+             Network().UnlockChapterWithRuby(3, 500);
+             Player().IvroUnlockEpisode(4);
+         }},
+    };
+    for (const auto& [name, transaction] : cases) {
+        SignInAs({.UNLOCK_CHAPTER_INDEX = 2, .ITEMS = {{kRuby, 1000}}, .QUEST = {.EDDT = kNow + GameTime::kHour}});
+        const std::string before = Store().GetString("GAME_DATA");
+        transaction();
+        EXPECT_EQ(Store().GetString("GAME_DATA_BAK"), before) << name;
+        EXPECT_EQ(Store().GetString("GAME_DATA"), Player().GetGameDataToJson()) << name;
+    }
+}
+
+TEST_F(PlayerTest, AQuestCanEndWhateverItsRewardAddsUpTo) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    SignInAs({.ITEMS = {{kHint, kMost}}, .QUEST = {.EDDT = std::numeric_limits<std::int64_t>::min()}});
+    EXPECT_LT(Player().TryGetQuestRemainTime().value(), 0);
+    Network().ReqEndQuest(501, {kHint, 1}, {});
+    EXPECT_EQ(Stored().QUEST.EDDT, 0);
+    EXPECT_EQ(CountOf(Stored().ITEMS, kHint), kMost);
 }
 
 TEST_F(PlayerTest, ARequestBeforeSignInLeavesTheStoredSaveAlone) {

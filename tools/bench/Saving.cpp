@@ -64,7 +64,7 @@ void Spend(NetworkManager& network) {
     network.ReqUseItem(Constants::kITEM_RUBY, 1, {});
 }
 
-/// The dearest request: it saves three times.
+/// The dearest request: it takes the overwrite path, with two requests inside it.
 void ShortenQuest(NetworkManager& network) {
     network.ReqReductionQuestByRuby(1, {});
 }

@@ -13,6 +13,16 @@
 #include <algorithm>
 
 namespace Yarrow8 {
+namespace {
+
+void DisposeAndDestroy(Y8Object* screen) {
+    if (!screen)
+        return;
+    screen->DisposeObject();
+    screen->Object().Destroy();
+}
+
+} // namespace
 
 void GameManager::Initialization() {
     static_assert(Time::kFramesPerSecond == 60, "The game is paced for 60 frames a second");
@@ -49,10 +59,7 @@ void GameManager::Close(std::string_view key) {
     ScreenRegistry::Entry* entry = m_Screens.Find(key);
     if (m_Cleaning || !entry || std::exchange(entry->isClosing, true))
         return;
-    if (const Handle<Y8Object> screen = entry->object) {
-        screen->DisposeObject();
-        screen->Object().Destroy();
-    }
+    DisposeAndDestroy(entry->object.Get());
     m_Screens.Remove(key);
 }
 
@@ -60,12 +67,8 @@ Routine GameManager::Clear(Action onCleared) {
     co_await NextFrame{};
 
     m_Cleaning = true;
-    for (const Handle<Y8Object>& screen : m_Screens.Objects()) {
-        if (!screen)
-            continue;
-        screen->DisposeObject();
-        screen->Object().Destroy();
-    }
+    for (const Handle<Y8Object>& screen : m_Screens.Objects())
+        DisposeAndDestroy(screen.Get());
     m_Screens.Clear();
     m_Cleaning = false;
 

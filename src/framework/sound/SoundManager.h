@@ -22,6 +22,8 @@ public:
     void DisposeObject() override;
     /// Stops every sound and forgets the clips.
     void Clear();
+    /// Clips are read when they are first played, so there is nothing to load ahead.
+    void LoadResource() {}
     /// Sets the output up afresh. That cuts every sound, but the music keeps its place.
     void AudioReset();
 

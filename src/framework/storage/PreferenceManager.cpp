@@ -28,6 +28,11 @@ void PreferenceManager::SaveRecord(const std::string& key, std::string json, kTY
     Flush();
 }
 
+void PreferenceManager::ReplaceRecord(const std::string& key, const std::string& json) {
+    SaveString(key, json);
+    SaveString(BackupKey(key), json);
+}
+
 void PreferenceManager::LoadRecord(const std::string& key, kTYPE type, const RecordReader& read) {
     if (ReadStored(key, type, read) || !ReadStored(BackupKey(key), type, read))
         return;

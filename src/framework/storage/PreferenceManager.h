@@ -28,6 +28,12 @@ public:
         SaveRecord(KeyOf<T>(), ToJsonText(record), type);
     }
 
+    /// Puts the record in place of both the stored one and its backup, with the next flush.
+    template <DescribedRecord T>
+    static void Replace(const T& record) {
+        ReplaceRecord(KeyOf<T>(), ToJsonText(record));
+    }
+
     /// The stored record; failing that its backup, which then takes its place; failing that a new one.
     template <DescribedRecord T>
     static T Load(kTYPE type = kTYPE::None) {
@@ -57,6 +63,7 @@ private:
         return ShortTypeName(typeid(T));
     }
     static void SaveRecord(const std::string& key, std::string json, kTYPE type);
+    static void ReplaceRecord(const std::string& key, const std::string& json);
     static void LoadRecord(const std::string& key, kTYPE type, const RecordReader& read);
     static bool ReadStored(const std::string& key, kTYPE type, const RecordReader& read);
 };

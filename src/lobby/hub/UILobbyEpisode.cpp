@@ -4,6 +4,7 @@
 #include "lobby/map/Keepers.h"
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
+#include "player/SaveBatch.h"
 #include "player/TableManager.h"
 #include "services/analytics/AppEventManager.h"
 #include "story/StoryManager.h"
@@ -94,8 +95,8 @@ void UILobby::OfferUnlock(ChapterGroup group) {
         DataManager& player = DataManager::Instance();
         if (!player.HasRuby(kGroupPrice, true))
             return;
-        // The payment's save then holds the chapters too, so that no crash can part the two.
-        player.UserData().UNLOCK_CHAPTER_INDEX = group.last;
+        // So that no crash can part the payment from the chapters.
+        const SaveBatch batch;
         NetworkManager::Instance().UnlockChapterWithRuby(group.first, kGroupPrice);
         player.IvroUnlockEpisode(group.last);
         ProceedToStartEpisode(kEPISODE_TYPE::Episode);

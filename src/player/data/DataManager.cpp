@@ -12,6 +12,7 @@
 #include "framework/util/UtilManager.h"
 #include "player/IAPManager.h"
 #include "player/PlayerEvents.h"
+#include "player/SaveBatch.h"
 
 void DataManager::Initialization() {
     CONFIG_DATA& config = m_ConfigData.emplace(PreferenceManager::Load<CONFIG_DATA>());
@@ -70,6 +71,7 @@ void DataManager::SetUserDataLocal() {
 
 void DataManager::ResetUserData() {
     AdoptUserData({});
+    PreferenceManager::Replace(m_GameData);
     SaveGameData();
 }
 
@@ -104,10 +106,10 @@ std::string DataManager::GetGameDataToJson() const {
 }
 
 void DataManager::SaveGameData() const {
-    if (m_HasUserData)
-        PreferenceManager::Save(m_GameData);
-    else
+    if (!m_HasUserData)
         Log::Warning("[Data] Nothing is saved before sign-in");
+    else if (!SaveBatch::Postpone())
+        PreferenceManager::Save(m_GameData);
 }
 
 Status DataManager::OverwriteUserData(const Json& node) {

@@ -2,11 +2,10 @@
 
 #include "framework/Shortcuts.h"
 #include "framework/core/GameManager.h"
+#include "player/Counts.h"
 #include "player/DataManager.h"
 #include "player/PlayerEvents.h"
 #include "player/Rows.h"
-
-#include <limits>
 
 namespace {
 
@@ -18,10 +17,8 @@ int CountIn(const std::vector<ITEM_DATA>& items, int itemCode) {
 }
 
 void AddTo(std::vector<ITEM_DATA>& items, int itemCode, int qty) {
-    using Limits = std::numeric_limits<int>;
     if (ITEM_DATA* item = Rows::Find(items, &ITEM_DATA::ITEM_CODE, itemCode))
-        item->QTY =
-            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{item->QTY} + qty, Limits::min(), Limits::max()));
+        item->QTY = ClampToInt(std::int64_t{item->QTY} + qty);
     else
         items.push_back({itemCode, qty});
 }

@@ -6,6 +6,7 @@
 #include "player/IAPManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +37,5 @@ int DataManager::GetRemainDailyRewardDays(int pid) const {
 std::optional<float> DataManager::TryGetQuestRemainTime() const {
     if (m_GameData.QUEST.EDDT == 0)
         return std::nullopt;
-    const std::int64_t wholeSeconds = (m_GameData.QUEST.EDDT - GameTime::Now()) / GameTime::kSecond;
-    return static_cast<float>(wholeSeconds);
+    return static_cast<float>(std::trunc(UtilManager::GetRemainTime(GameTime::Now(), m_GameData.QUEST.EDDT)));
 }

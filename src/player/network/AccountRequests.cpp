@@ -16,6 +16,17 @@ constexpr int kTextBanned = 600309;
 /// For the popups that can only be confirmed, even before the bundles are there.
 constexpr PopupOptions kUnavoidable{.isBundle = false, .back = PopupOptions::Back::Ignored};
 
+// clang-format off
+/// What the packet that drops an account names.
+constexpr std::array kAccountFields{
+    "ACTIVE_DT", "AD", "ATTENDANCE_DT", "CARD", "CONNECT_COUNT", "COUNTRY", "DM",
+    "DT", "ENDING_LIST", "GMT", "HINT_AD_DT", "IS_BAN", "ITEM_LIST", "LAST_EPISODE_INDEX",
+    "LIMITED_AD_VIEW", "LOG", "MAIL", "NICK", "NORMALIZATION", "PREV_NICK", "PUSH_TOKEN",
+    "QUEST", "RND_BOX_LIST", "ROUND_OF_EPISODE", "SHOP_AD_DT", "USED_ITEM", "CRITICAL_LIST", "EQUIP_CLOTHES_CODE",
+    "OFFERWALL", "PURCHASE", "PAYLOAD",
+};
+// clang-format on
+
 void WriteToSupportAndQuit() {
     Screens().Push<UIConfig>();
     Screens().Notify<UIConfig>(ConfigNotify::ContactUs);
@@ -58,43 +69,12 @@ void NetworkManager::SignOut() {
 
 void NetworkManager::DropAccount(const Action& call) {
     UpdatePacket packet;
-    for (const char* field : {"ACTIVE_DT",
-                              "AD",
-                              "ATTENDANCE_DT",
-                              "CARD",
-                              "CONNECT_COUNT",
-                              "COUNTRY",
-                              "DM",
-                              "DT",
-                              "ENDING_LIST",
-                              "GMT",
-                              "HINT_AD_DT",
-                              "IS_BAN",
-                              "ITEM_LIST",
-                              "LAST_EPISODE_INDEX",
-                              "LIMITED_AD_VIEW",
-                              "LOG",
-                              "MAIL",
-                              "NICK",
-                              "NORMALIZATION",
-                              "PREV_NICK",
-                              "PUSH_TOKEN",
-                              "QUEST",
-                              "RND_BOX_LIST",
-                              "ROUND_OF_EPISODE",
-                              "SHOP_AD_DT",
-                              "USED_ITEM",
-                              "CRITICAL_LIST",
-                              "EQUIP_CLOTHES_CODE",
-                              "OFFERWALL",
-                              "PURCHASE",
-                              "PAYLOAD"})
+    for (const char* field : kAccountFields)
         packet[field] = nullptr;
     ReqUpdateUserData(packet, [&] {
         // The goods are gone, so what can be bought only once is on sale again.
         for (const SHOP_DATA& row : Tables().GetShopDatas())
             PurchaseCounters::Forget(row.CODE);
-        // This save moves the old record into the backup, and the request's own save replaces it there.
         Player().ResetUserData();
         Invoke(call);
     });

@@ -1,5 +1,6 @@
 // The two ways to apply a packet, and the item grants.
 
+#include "player/Counts.h"
 #include "player/network/Requests.h"
 
 using namespace Constants;
@@ -24,6 +25,7 @@ void RefreshTopBar() {
 } // namespace
 
 void NetworkManager::ReqUpdateUserData(const UpdatePacket& packet, const Action& applyStep) {
+    const SaveBatch batch;
     OnPacket.Raise(packet.Root());
     UpdateUserData(packet.Root(), applyStep);
     Player().SaveGameData();
@@ -39,6 +41,7 @@ void NetworkManager::UpdateUserData(const Json& packet, const Action& applyStep)
 }
 
 void NetworkManager::OnUpdateUserData(const UpdatePacket& packet, const Action& endStep) {
+    const SaveBatch batch;
     OnPacket.Raise(packet.Root());
     if (const Status status = JsonOverwrite(packet.Root(), endStep); !status) {
         Log::Error("[Network] A packet cannot be applied: {}", status.Error());
@@ -90,7 +93,7 @@ void NetworkManager::AddItem(const ItemCounts& dic, bool minus) {
 }
 
 void NetworkManager::SetItem(int itemCode, int qty) {
-    AddItem(itemCode, qty - Player().GetItemCount(itemCode));
+    AddItem(itemCode, ClampToInt(std::int64_t{qty} - Player().GetItemCount(itemCode)));
 }
 
 void NetworkManager::Spend(ITEM_DATA price) {

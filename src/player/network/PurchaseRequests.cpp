@@ -86,6 +86,8 @@ void NetworkManager::ReqPurchase(const std::function<void(MAIL_DATA)>& callback,
     mail.TYPE = MAIL_DATA::kTypePurchase;
     mail.REWARD = data.ITEM;
 
+    // The price is stored together with the goods, which the callback grants.
+    const SaveBatch batch;
     Record().PAYLOAD = UtilManager::GetNewGuid();
     if (transactionId.empty()) {
         Spend(Rubies(data.PRICE));

@@ -9,6 +9,7 @@
 #include "player/GameTime.h"
 #include "player/NetworkManager.h"
 #include "player/PlayerEvents.h"
+#include "player/SaveBatch.h"
 #include "player/TableManager.h"
 #include "player/network/UpdatePacket.h"
 

@@ -71,6 +71,8 @@ void NetworkManager::ReqObtainPuzzleReward(const std::vector<ITEM_DATA>& rewardL
     mail.MAIL_ID = Now();
     mail.TYPE = MAIL_DATA::kTypePuzzleReward;
     mail.REWARD = rewardList;
+
+    const SaveBatch batch;
     Record().REWARD_PUZZLE = 1;
     Player().AddMail(mail);
     Invoke(callback);

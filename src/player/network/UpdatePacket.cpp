@@ -1,5 +1,6 @@
 #include "player/network/UpdatePacket.h"
 
+#include "player/Counts.h"
 #include "player/DataManager.h"
 #include "player/GameTime.h"
 
@@ -24,13 +25,13 @@ void UpdatePacket::AddJsonNode(const ItemCounts& changes) {
 
 void UpdatePacket::SetItemCount(int itemCode, std::int64_t count) {
     if (itemCode != 0)
-        m_Root["ITEM_LIST"][Key(itemCode)] = count;
+        m_Root["ITEM_LIST"][Key(itemCode)] = ClampToInt(count);
 }
 
 void UpdatePacket::AddSpending(ITEM_DATA price) {
     AddJsonNode(price.ITEM_CODE, -price.QTY);
     const std::int64_t spent = DataManager::Instance().GetUsedItemCount(price.ITEM_CODE);
-    m_Root["USED_ITEM"][Key(price.ITEM_CODE)] = spent + price.QTY;
+    m_Root["USED_ITEM"][Key(price.ITEM_CODE)] = ClampToInt(spent + price.QTY);
 }
 
 void UpdatePacket::AddRandomBox(int rndBoxCode) {
