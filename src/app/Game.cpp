@@ -8,6 +8,7 @@
 #include "lobby/Components.h"
 #include "rewards/Components.h"
 #include "sdk/Components.h"
+#include "settings/Components.h"
 #include "story/Components.h"
 #include "title/Components.h"
 
@@ -20,6 +21,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterRewardsComponents(registry);
     RegisterStoryComponents(registry);
     RegisterChatComponents(registry);
+    RegisterSettingsComponents(registry);
     RegisterTitleComponents(registry);
     registry.Add<Initialization>();
 }

@@ -8,28 +8,16 @@
 #include "services/privacy/PrivacyManager.h"
 #include "services/push/MobileNotificationManager.h"
 #include "services/push/PushManager.h"
+#include "support/StandInPhone.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::PermissionDialog;
+using Testing::Phone;
 
 using DeviceFrontsTest = ServicesTest;
-
-struct Phone : JavaBridge {
-    bool IsAvailable() const override { return true; }
-    Result<JavaValue> GetStatic(std::string_view /*className*/, std::string_view /*field*/) override {
-        return JavaValue(apiLevel);
-    }
-
-    int apiLevel = 33;
-};
-
-struct PermissionDialog : Permissions {
-    void Request(std::string_view /*permission*/, const AnswerCallback& onAnswer) override { answer = onAnswer; }
-
-    AnswerCallback answer;
-};
 
 struct AchievementService : Achievements {
     bool IsSignedIn() const override { return isSignedIn; }

@@ -6,6 +6,9 @@
 
 #include <source_location>
 
+// A macro of GoogleMock, and also a column of the event table.
+#undef ACTION
+
 namespace Testing {
 
 /// The line of a test that called a fixture, so that a failure can name it.
