@@ -1,5 +1,10 @@
 #include "Measuring.h"
 
+#include "framework/core/GameManager.h"
+#include "player/DataManager.h"
+#include "player/GameTime.h"
+#include "player/NetworkManager.h"
+
 #include <chrono>
 
 namespace Bench {
@@ -15,6 +20,32 @@ bool Open(benchmark::State& state, Playtest::Driver& driver) {
     if (!opened)
         state.SkipWithError(opened.Error().c_str());
     return static_cast<bool>(opened);
+}
+
+bool OpenLobby(benchmark::State& state, Playtest::Driver& driver) {
+    if (!Open(state, driver))
+        return false;
+    NetworkManager::Instance().ReqGetServerDataLocal({}, {});
+    NetworkManager::Instance().ReqSignIn(kLOGIN_TYPE::Guest);
+    GAME_DATA& save = DataManager::Instance().UserData();
+    save.LAST_EPISODE_INDEX = 1;
+    save.ATTENDANCE_DT = save.DM.TUTORIAL = save.CARD.TUTORIAL = GameTime::Now();
+    DataManager::Instance().SaveGameData();
+
+    constexpr int kPatienceSeconds = 60;
+    for (int second = 0; second < kPatienceSeconds; ++second) {
+        driver.Wait(1);
+        if (GameManager::Instance().IsActive<UIEventPopup>())
+            driver.Press(Engine::Key::Back);
+        else if (GameManager::Instance().IsActive<UILobby>())
+            return true;
+        for (const auto& button : driver.Look().buttons) {
+            if (button.handler == "UITitle.IvroStartGame")
+                driver.Tap(button.position);
+        }
+    }
+    state.SkipWithError("The lobby cannot be reached");
+    return false;
 }
 
 void MeasureFrames(benchmark::State& state, Playtest::Driver& driver, const std::function<void(int frame)>& step) {
