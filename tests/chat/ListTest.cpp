@@ -61,12 +61,12 @@ TEST_F(ChatListTest, OpensOnWhoeverIsWritingElseOnTheFurthestRoute) {
     SetHour(3);
     OpenList(save);
     EXPECT_TRUE(Sees("Out at the Elbow"));
-    EXPECT_TRUE(Sees("AM 9:30"));
-    EXPECT_TRUE(Sees("PM 2:00"));
+    EXPECT_TRUE(Sees("Morning 9:30"));
+    EXPECT_TRUE(Sees("Afternoon 2:00"));
 
     // These rows come back from the pool, and must not keep Posy's hours.
     Tap(kTab, "Odile");
-    EXPECT_FALSE(Sees("PM"));
+    EXPECT_FALSE(Sees("Afternoon"));
     EXPECT_EQ(std::ranges::count(Look().buttons, kRewind, &Inspection::Control::handler), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "ChatTest.h"
 
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureView.h"
 #include "framework/core/GameManager.h"
 #include "player/TableManager.h"
@@ -37,12 +38,11 @@ TEST_P(ChatLookTest, EveryScreenFits) {
     Back();
 
     StartFile("chat_odile_2");
+    WaitUntil([this] { return IsMyTurn(); });
+    Review("picture");
     SendUntilAnswers();
     Tap(kAnswer);
     Review("affection");
-    Wait(1);
-    Drag({360, 300}, {360, 900});
-    Review("picture");
     Back();
 
     DMManager::Instance().StartDM(TableManager::Instance().GetCharCodeDMStorySeqList(kOdile).back());
@@ -55,6 +55,7 @@ TEST_P(ChatLookTest, EveryScreenFits) {
     Review("illustration");
     ReadToTheEnd();
     EXPECT_FALSE(illust.IsRunning());
+    EXPECT_EQ(room.Find("Wallpaper")->GetComponent<Sprite>()->SpriteName(), "chalk_warm");
     Review("reward");
     Tap("UIPopup.OnBtnConfirm");
     Review("finish");

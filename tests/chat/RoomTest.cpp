@@ -28,7 +28,7 @@ TEST_F(ChatRoomTest, FollowsTheAnswersAndRecordsTheConversationOnce) {
     EXPECT_EQ(SavedRoute(kOdile).QTY, 10);
 
     Tap("UIDMChatRoom.OnEscapeEvent");
-    EXPECT_TRUE(Sees("PM 1:00")) << "the next conversation is unlocked";
+    EXPECT_TRUE(Sees("Afternoon 1:00")) << "the next conversation is unlocked";
     Tap(kSlot, "Memorandum");
     SendUntilAnswers();
     Tap(kAnswer, "agenda");
