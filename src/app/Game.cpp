@@ -9,6 +9,7 @@
 #include "rewards/Components.h"
 #include "sdk/Components.h"
 #include "settings/Components.h"
+#include "shop/Components.h"
 #include "story/Components.h"
 #include "title/Components.h"
 
@@ -19,6 +20,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterLobbyComponents(registry);
     RegisterSdkComponents(registry);
     RegisterRewardsComponents(registry);
+    RegisterShopComponents(registry);
     RegisterStoryComponents(registry);
     RegisterChatComponents(registry);
     RegisterSettingsComponents(registry);

@@ -53,6 +53,8 @@ public:
     std::vector<SHOP_DATA> GetTabShopData(kSHOP_TAB tab) const;
     /// The rows that the shop lists, in its order.
     std::vector<SHOP_DATA> GetShopSaleData() const;
+    /// Whether the player has bought the row as often as it allows.
+    static bool IsSoldOut(const SHOP_DATA& row, std::int64_t now);
     std::vector<ProductData> GetShopProduct() const;
     /// The odds of the boxes on sale, as text for a label.
     std::string GetShopProbString() const;

@@ -6,19 +6,12 @@
 #include "framework/text/LocalizationSettings.h"
 #include "framework/util/UtilManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Quillmoth {
 namespace {
 
 using enum SystemLanguage;
-
-/// The folder of the current language if the picture is drawn in it, else the English one.
-std::string LanguageFolder(std::initializer_list<SystemLanguage> drawnIn) {
-    const SystemLanguage language = LocalizationSettings::Instance().GetCurrentLanguage();
-    return EnumName(std::ranges::count(drawnIn, language) > 0 ? language : English);
-}
 
 void SetSprite(Sprite& sprite, std::string name) {
     sprite.SetSpriteName(std::move(name));
@@ -68,7 +61,7 @@ void SpriteManager::UpdateDLCType(Sprite& sprite, int type) {
 }
 
 void SpriteManager::UpdateDLCThumbnail(TextureView& texture, int index) {
-    const std::string folder = LanguageFolder({Korean, Portuguese, Russian, Spanish});
+    const std::string folder = LocalizationSettings::Instance().FolderAmong({Korean, Portuguese, Russian, Spanish});
     SetPicture(texture, kBUNDLE_NAME::DLC, Format("DLC/Thumbnail/{0}/{1}.png", folder, index));
 }
 
@@ -81,7 +74,8 @@ void SpriteManager::UpdateDLCIllust(TextureView& texture, int index) {
 }
 
 void SpriteManager::UpdateLobbyBanner(TextureView& texture, std::string_view imageName) {
-    const std::string folder = LanguageFolder({Korean, ChineseSimplified, ChineseTraditional});
+    const std::string folder =
+        LocalizationSettings::Instance().FolderAmong({Korean, ChineseSimplified, ChineseTraditional});
     SetPicture(texture, kBUNDLE_NAME::Textures, Format("Textures/Lobby/Banner/{0}/{1}.png", folder, imageName));
 }
 
@@ -94,7 +88,8 @@ void SpriteManager::UpdateOfferwallCharacer(Sprite& sprite, int type) {
 }
 
 void SpriteManager::UpdateTitleLogo(TextureView& texture) {
-    const std::string folder = LanguageFolder({French, German, Japanese, Korean, Portuguese, Russian, Spanish});
+    const std::string folder =
+        LocalizationSettings::Instance().FolderAmong({French, German, Japanese, Korean, Portuguese, Russian, Spanish});
     if (auto logo = ResourceManager::LoadResource<Picture>("Texture/" + folder)) {
         texture.SetPicture(std::move(logo));
         texture.MakePixelPerfect();

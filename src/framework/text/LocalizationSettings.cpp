@@ -20,6 +20,11 @@ SystemLanguage LocalizationSettings::GetCurrentLanguage() const {
     return ofDevice && IsListed(*ofDevice) ? *ofDevice : DefaultLanguage();
 }
 
+std::string LocalizationSettings::FolderAmong(std::initializer_list<SystemLanguage> drawnIn) const {
+    const SystemLanguage language = GetCurrentLanguage();
+    return EnumName(std::ranges::count(drawnIn, language) > 0 ? language : SystemLanguage::English);
+}
+
 void LocalizationSettings::SetLanguage(SystemLanguage language) const {
     if (!IsCurrentLanguage(language) && IsListed(language))
         SaveData(language);

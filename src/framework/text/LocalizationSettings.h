@@ -33,6 +33,8 @@ public:
     SystemLanguage GetCurrentLanguage() const;
     std::string GetCurrentLanguageToString() const { return EnumName(GetCurrentLanguage()); }
     bool IsCurrentLanguage(SystemLanguage language) const { return language == GetCurrentLanguage(); }
+    /// The folder of a picture: the current language's if it is drawn in that, else the English one.
+    std::string FolderAmong(std::initializer_list<SystemLanguage> drawnIn) const;
     /// Stores a listed language as the choice. The text tables follow at their next load.
     void SetLanguage(SystemLanguage language) const;
 

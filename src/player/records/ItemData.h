@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Constants.h"
+
 #include <boost/describe/class.hpp>
 
 #include <array>
@@ -13,6 +15,10 @@ struct ITEM_DATA {
     bool operator==(const ITEM_DATA&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ITEM_DATA, (), (ITEM_CODE, QTY))
+
+inline bool IsRandomBox(const ITEM_DATA& item) {
+    return item.ITEM_CODE == Constants::kITEM_PUZZLE_RND_BOX || item.ITEM_CODE == Constants::kITEM_GIFT_RND_BOX;
+}
 
 /// Quantities by item code.
 using ItemCounts = std::map<int, int>;

@@ -14,20 +14,10 @@ using EventType = EventActionData::kTYPE;
 
 namespace {
 
-/// A purchase with rubies leaves no receipt, so the row's own counter has a say too.
-bool IsSoldOut(const SHOP_DATA& row, std::int64_t now) {
-    return !IAPManager::Instance().IsValidProduct(row.AOS_ID, row.MAX_PURCHASE, 0, now) ||
-           (row.MAX_PURCHASE != 0 && PurchaseCounters::Get(row.CODE) >= row.MAX_PURCHASE);
-}
-
 bool IsListed(const SHOP_DATA& row) {
     const bool isAlreadyOwned = row.CODE == Constants::kSHOP_REMOVE_ADS_INDEX && DataManager::Instance().IsRemoveAd();
     const bool isSoldHere = row.IOS_ID == 0 || row.AOS_ID != 0 || row.PAY_WAY == kPAY_WAY::Ruby;
     return row.ACTIVE != 0 && !isAlreadyOwned && isSoldHere;
-}
-
-bool IsRandomBox(const ITEM_DATA& item) {
-    return item.ITEM_CODE == Constants::kITEM_PUZZLE_RND_BOX || item.ITEM_CODE == Constants::kITEM_GIFT_RND_BOX;
 }
 
 std::string OddsText(const std::vector<GachaRewardTableData>& contents) {
@@ -43,6 +33,12 @@ std::string OddsText(const std::vector<GachaRewardTableData>& contents) {
 }
 
 } // namespace
+
+bool TableManager::IsSoldOut(const SHOP_DATA& row, std::int64_t now) {
+    // A purchase with rubies leaves no receipt, so the row's own counter has a say too.
+    return !IAPManager::Instance().IsValidProduct(row.AOS_ID, row.MAX_PURCHASE, 0, now) ||
+           (row.MAX_PURCHASE != 0 && PurchaseCounters::Get(row.CODE) >= row.MAX_PURCHASE);
+}
 
 void TableManager::CheckEventShopData() {
     if (DataManager::Instance().IsReviewVersion())

@@ -10,12 +10,12 @@ constexpr int kTextNoVideo = 600188;
 
 } // namespace
 
-void WatchRewardedVideo(Action onWatched) {
-    const auto onAnswer = [onWatched = std::move(onWatched)](AppLovinManager::kSTATE state) {
-        if (state == AppLovinManager::kSTATE::Rewarded)
-            onWatched();
-        else if (state == AppLovinManager::kSTATE::NotLoaded)
+void WatchRewardedVideo(Action onWatched, Action onMissed) {
+    const auto onAnswer = [onWatched = std::move(onWatched),
+                           onMissed = std::move(onMissed)](AppLovinManager::kSTATE state) {
+        if (state == AppLovinManager::kSTATE::NotLoaded)
             ShowToast(kTextNoVideo);
+        Invoke(state == AppLovinManager::kSTATE::Rewarded ? onWatched : onMissed);
     };
     AppLovinManager::Instance().ShowRewardedVideo(onAnswer, [] { NetworkManager::Instance().ReqAdViewRvCount(); });
 }

@@ -2,5 +2,5 @@
 
 #include "engine/base/Event.h"
 
-/// Shows a video, and calls back only when it was watched to its end. When there is none to show, a toast says so.
-void WatchRewardedVideo(Engine::Action onWatched);
+/// Shows a video, and says whether it was watched to its end. When there is none to show, a toast says so.
+void WatchRewardedVideo(Engine::Action onWatched, Engine::Action onMissed = {});
