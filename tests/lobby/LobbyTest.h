@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/Screen.h"
+#include "player/DataManager.h"
+#include "support/StoryReader.h"
+#include "support/WholeGameTest.h"
+
+#include <gmock/gmock.h>
+
+/// Plays the hub and the screens over it.
+class LobbyTest : public Testing::WholeGameTest {
+protected:
+    static constexpr int kRuby = Constants::kITEM_RUBY;
+    static constexpr int kTicket = Constants::kITEM_TICKET;
+
+    /// Long enough for the hub to come to rest.
+    void Settle() { Wait(1); }
+
+    void GoToWardrobe() {
+        Tap("UILobby.OnTouchLeftScene", "Wardrobe");
+        Settle();
+    }
+    void GoToMap() {
+        Tap("UILobby.OnTouchNextScene", "Map");
+        Settle();
+    }
+    void Visit(std::string_view keeper) { Tap("UIMapSlot.OnBtnSpinOff", keeper); }
+    void Confirm() { Tap("UIPopup.OnBtnConfirm"); }
+
+    void ReadStoryToEnd() {
+        WaitForClose("UILobby");
+        if (const testing::AssertionResult read = Testing::StoryReader(Driver()).ReadToEnd(); !read)
+            Abort(read.message());
+        Settle();
+    }
+
+    static bool IsIn(LobbyNotify scene) { return GameManager::Instance().CheckResult<UILobby>(scene); }
+
+    /// An object of an open screen, by its path in the template.
+    template <class Screen>
+    SceneObject& Part(std::string_view path) {
+        const Y8Layer* screen = GameManager::Instance().GetLayer<Screen>();
+        SceneObject* part = screen ? screen->Object().Find(path) : nullptr;
+        if (!part)
+            Abort("There is no " + std::string(path));
+        return *part;
+    }
+
+    /// The stored count, and the one on the top bar.
+    void ExpectRubies(int count, Testing::Where where = Testing::Where::current()) {
+        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "rubies");
+        EXPECT_EQ(SavedCount(kRuby), count);
+        EXPECT_THAT(Look().labels, testing::Contains(std::to_string(count)));
+    }
+};
