@@ -1,5 +1,6 @@
 #include "lobby/asset/UIAsset.h"
 
+#include "chat/DMManager.h"
 #include "lobby/asset/UIAssetDirection.h"
 #include "player/DataManager.h"
 #include "services/analytics/AppEventManager.h"
@@ -96,6 +97,8 @@ void UIAsset::UpdateDepthForShop() const {
 }
 
 void UIAsset::OpenShop(ShopNotify tab) const {
+    if (GameManager::Instance().IsActive<UIDMChatRoom>())
+        DMManager::Instance().Notify(DMManager::kNOTIFY::PauseDM);
     GameManager::Instance().Push<UIShop>();
     UpdateShop(tab);
 }

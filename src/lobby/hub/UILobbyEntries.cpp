@@ -1,5 +1,6 @@
 // The banner and the buttons that lead to other screens.
 
+#include "chat/DMManager.h"
 #include "framework/assets/SpriteManager.h"
 #include "framework/util/UtilManager.h"
 #include "lobby/hub/UILobby.h"
@@ -60,6 +61,8 @@ void UILobby::OnTouchLobbyBanner() {
 }
 
 void UILobby::OnTouchFreeCharging() {
+    if (GameManager::Instance().IsActive<UIDMChatRoom>())
+        DMManager::Instance().Notify(DMManager::kNOTIFY::PauseDM);
     Enter<UIShop>(kBUTTON::TopBarRuby);
     GameManager::Instance().Notify<UIShop>(ShopNotify::ShowRubyTab);
 }
