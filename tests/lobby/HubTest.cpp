@@ -60,7 +60,7 @@ TEST_F(HubTest, BackAsksBeforeQuitting) {
 
 TEST_F(HubTest, TheMainButtonNamesWhatComesNext) {
     EnterLobby();
-    const std::pair<int, std::string_view> cases[] = {{0, "Prologue"},      {8, "Storm Warning"}, {12, "Shore Patrol"},
+    const std::pair<int, std::string_view> cases[] = {{0, "Prologue"},     {8, "Storm Warning"}, {12, "Shore Patrol"},
                                                       {22, "Night Watch"}, {30, "25"},           {31, "The Ending"}};
     for (const auto& [last, name] : cases) {
         DataManager::Instance().SetLastEpisodeIndex(last);

@@ -56,7 +56,7 @@ TEST_F(MapTest, WithoutATicketOnlyAnOwnedPatrolStarts) {
     AskForPatrol("Teo");
     Answer("Go together");
     Confirm();
-    EXPECT_TRUE(IsShown("UIShop"));
+    WaitFor("UIShop");
     EXPECT_EQ(GameManager::Instance().GetLayer<UIAsset>()->GetPanel()->Depth(),
               GameManager::Instance().GetLayer<UIShop>()->Depth);
     for (int i = 0; i < 10 && IsShown("UIShop"); ++i)

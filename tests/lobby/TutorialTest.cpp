@@ -17,6 +17,7 @@ protected:
 TEST_F(TutorialTest, WaitsForATapOnEachLiftedButtonAndLetsNoneAct) {
     Arrive();
     Back();
+    Tap("UIPopup.OnBtnCancel");
     EXPECT_TRUE(Sees("Welcome to the Vault"));
     TapAt(kNowhere);
 
@@ -49,7 +50,8 @@ TEST_F(TutorialTest, WaitsForATapOnEachLiftedButtonAndLetsNoneAct) {
 
 TEST_F(TutorialTest, APressOnNextTakesOneStepAndTheButtonsComeBack) {
     Arrive();
-    for (const std::string_view text : {"Welcome", "Your wardrobe", "the keepers", "mending", "slate", "story goes on"}) {
+    for (const std::string_view text :
+         {"Welcome", "Your wardrobe", "the keepers", "mending", "slate", "story goes on"}) {
         EXPECT_TRUE(Sees(text));
         Tap("UITutorial.OnBtnNext");
     }

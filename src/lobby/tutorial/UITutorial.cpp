@@ -52,7 +52,8 @@ void UITutorial::OnBtnNext() {
 }
 
 void UITutorial::Update() {
-    if (m_IsClosing || !Input().PointerWentDown())
+    // The Back key reaches the hub, whose question then lies over the tour.
+    if (m_IsClosing || !Input().PointerWentDown() || !GameManager::Instance().IsTop<UITutorial>())
         return;
 
     const bool isLastStep = m_nIndex + 1 == std::ssize(m_List);

@@ -24,7 +24,11 @@ void UICostumePopup::UpdateUI(const CostumeTableData& row) {
     m_LabelDesc->SetText(CharacterConstants::GetItemDesc(code));
     m_SpritePayWay->Object().SetActive(true);
     m_LabelOfButton->SetText(std::to_string(row.PAY.QTY));
-    ShowCostume(*m_SpriteIcon, std::to_string(code), CharacterConstants::Instance().GetMyClothesPos(code));
+
+    const CharacterConstants& layout = CharacterConstants::Instance();
+    ShowCostume(*m_SpriteIcon, std::to_string(code),
+                row.ACCESSORY ? layout.GetMainAccPos(code) : layout.GetMyClothesPos(code));
+    m_RootOfModel->SetActive(row.ACCESSORY);
     Show();
 }
 

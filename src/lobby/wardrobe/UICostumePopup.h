@@ -17,12 +17,14 @@ private:
     void OnBtn();
 
     Handle<Sprite> m_SpriteIcon;
+    /// Wears an accessory, which would be lost on the stand alone.
+    Handle<SceneObject> m_RootOfModel;
     Handle<Label> m_LabelName;
     Handle<Label> m_LabelDesc;
     Handle<Sprite> m_SpritePayWay;
     Handle<Label> m_LabelOfButton;
     CostumeTableData m_Data;
 
-    DESCRIBE_COMPONENT(UICostumePopup, Y8Layer, m_SpriteIcon, m_LabelName, m_LabelDesc, m_SpritePayWay, m_LabelOfButton,
-                       OnBtn)
+    DESCRIBE_COMPONENT(UICostumePopup, Y8Layer, m_SpriteIcon, m_RootOfModel, m_LabelName, m_LabelDesc, m_SpritePayWay,
+                       m_LabelOfButton, OnBtn)
 };
