@@ -17,8 +17,8 @@ protected:
         save.LAST_EPISODE_INDEX = 9;
         save.ITEMS = {{kITEM_RUBY, 700}, {kKeeper, 40}};
         save.GIFTS = {{kKeeper, {kITEM_GIFT_ZA}}};
-        Testing::PrepareSave(Store(), save);
-        OpenSettings();
+        EnterLobby(save);
+        Tap("UIAsset.OnTouchConfig");
     }
 
     void Confirm(std::string_view handler, std::string_view warning) {
@@ -32,7 +32,7 @@ TEST_F(AccountTest, SigningOutAndCancelledErasuresKeepTheSave) {
     for (const char* handler : {"UIConfig.OnTouchReset", "UIConfig.OnTouchDropAccount"}) {
         Tap(handler);
         Back();
-        OpenSettings();
+        Tap("UIAsset.OnTouchConfig");
     }
     Confirm("UIConfig.OnTouchSignOut", "Your save stays");
     EXPECT_FALSE(SavedSettings().AUTO_LOGIN);
@@ -51,6 +51,8 @@ TEST_F(AccountTest, AStoryResetTakesProgressAffectionAndGiftsButNoItems) {
     Confirm("UIConfig.OnTouchReset", "cannot be undone");
     expectReset();
     AwaitRestart();
+    ReturnToLobby();
+    expectReset();
     Restart();
     ReachTitle();
     expectReset();
@@ -61,9 +63,10 @@ TEST_F(AccountTest, DeletionLeavesANewPlayer) {
     EXPECT_EQ(Saved().LAST_EPISODE_INDEX, 0);
     EXPECT_FALSE(SavedSettings().AUTO_LOGIN);
     AwaitRestart();
-    Restart();
     PassTitle();
     WaitFor("UITalkBox");
+    Restart();
+    ReachTitle();
     EXPECT_EQ(DataManager::Instance().Ruby(), 0);
     EXPECT_NE(Saved().NICK, "Wren");
 }

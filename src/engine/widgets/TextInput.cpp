@@ -72,7 +72,10 @@ void TextInput::Show() const {
 
     const bool lit = Time::FrameCount() % Time::kFramesPerSecond < Time::kFramesPerSecond / 2;
     m_Caret->SetActive(focused && lit);
-    const Vec2 end = m_Label->Object().WorldTransform().Apply(m_Label->EndOfText());
+    // In a centred field the caret of an empty text would strike through the placeholder.
+    const Label* hint = m_Placeholder && m_Label->Text().empty() ? m_Placeholder->GetComponent<Label>() : nullptr;
+    const Label& shown = hint ? *hint : *m_Label;
+    const Vec2 end = shown.Object().WorldTransform().Apply(shown.EndOfText());
     m_Caret->SetPosition(m_Caret->Parent()->WorldTransform().ApplyInverse(end));
 }
 

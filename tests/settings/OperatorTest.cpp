@@ -13,12 +13,13 @@ struct GiftDesk : Testing::StandInSdk {
     std::vector<std::string> codes;
 };
 
-class GiftCodeTest : public SettingsTest {
+class OperatorTest : public SettingsTest {
 protected:
     void SetUp() override {
         Open();
         ZovSDKManager::Instance().UseInterface(std::make_unique<GiftDesk>());
-        OpenSettings();
+        EnterLobby();
+        Tap("UIAsset.OnTouchConfig");
         Tap("UIConfig.OnTouchIvroGiftButton");
         Type("TIDE42");
         Tap("IvroUIGiftPanel.OnTouchIvroCode");
@@ -30,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(GiftCodeTest, EachTypeGrantsItsItemAndSaves) {
+TEST_F(OperatorTest, EachTypeGrantsItsItemAndSaves) {
     EXPECT_THAT(Desk().codes, testing::ElementsAre("TIDE42"));
     EXPECT_FALSE(Sees("兑换"));
     for (const auto& [type, count, item, granted] : {std::tuple{"qtvkzs", 50, kITEM_RUBY, 50},
@@ -48,7 +49,7 @@ TEST_F(GiftCodeTest, EachTypeGrantsItsItemAndSaves) {
     EXPECT_TRUE(AppLovinManager::Instance().AdsIgnore());
 }
 
-TEST_F(GiftCodeTest, ARefusalAnUnknownTypeOrNoCountGrantsNothingAndSaysSo) {
+TEST_F(OperatorTest, ARefusalAnUnknownTypeOrNoCountGrantsNothingAndSaysSo) {
     for (const auto& [message, type, count] : {std::tuple{"failed", "qtvkzs", 50},
                                                {"success", "qtvk", 5},
                                                {"success", "qtvkzs", 0},
@@ -62,12 +63,23 @@ TEST_F(GiftCodeTest, ARefusalAnUnknownTypeOrNoCountGrantsNothingAndSaysSo) {
     }
 }
 
-TEST_F(GiftCodeTest, AnAnswerAfterThePanelHasClosedIsStillGranted) {
+TEST_F(OperatorTest, AnAnswerAfterThePanelHasClosedIsStillGranted) {
     Back();
     EXPECT_FALSE(IsShown("IvroUIGiftPanel"));
     const int before = SavedCount(kITEM_RUBY);
     Answer("success", "qtvkzs", 50);
     EXPECT_EQ(SavedCount(kITEM_RUBY), before + 50);
+    Back();
+    Wait(2);
+    EXPECT_THAT(Look().labels, testing::Contains(std::to_string(before + 50)));
+}
+
+TEST_F(OperatorTest, ATemplatesButtonCanStartThePublishersLogin) {
+    ZovSDKManager::Instance().LogOut();
+    ASSERT_FALSE(ZovSDKManager::Instance().IsLogin);
+    Build(R"({"Panel": {"Depth": 200}, "IvroLogin": {}, "Button": {"Size": [80, 80], "OnClick": "IvroLogin.Login"}})");
+    Tap("IvroLogin.Login");
+    EXPECT_TRUE(ZovSDKManager::Instance().IsLogin);
 }
 
 } // namespace
