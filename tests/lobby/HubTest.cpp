@@ -142,10 +142,7 @@ TEST_F(HubTest, EachEntryOpensItsScreen) {
                                           {"UILobby.OnTouchIvroNoAdsBtn", "UIShop"}}) {
         Tap(handler);
         EXPECT_TRUE(IsShown(screen));
-        while (IsShown("UIEventPopup"))
-            Back();
-        Back();
-        WaitForClose(screen);
+        CloseWithBack(screen);
     }
 }
 
@@ -162,8 +159,7 @@ TEST_F(HubTest, EventsAreOfferedOnceARun) {
     Testing::PrepareSave(Store(), {.LAST_EPISODE_INDEX = 2, .ATTENDANCE_DT = Now()});
     PassTitle();
     WaitFor("UIEventPopup");
-    for (int i = 0; i < 10 && IsShown("UIEventPopup"); ++i)
-        Back();
+    CloseWithBack("UIEventPopup");
     Tap("UILobby.OnTouchEpisode");
     ReadStoryToEnd();
     EXPECT_FALSE(IsShown("UIEventPopup"));

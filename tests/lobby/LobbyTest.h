@@ -27,6 +27,13 @@ protected:
     void Visit(std::string_view keeper) { Tap("UIMapSlot.OnBtnSpinOff", keeper); }
     void Confirm() { Tap("UIPopup.OnBtnConfirm"); }
 
+    /// Event popups may lie over it, or queue up inside it.
+    void CloseWithBack(std::string_view screen) {
+        for (int i = 0; i < 10 && IsShown(screen); ++i)
+            Back();
+        WaitForClose(screen);
+    }
+
     void ReadStoryToEnd() {
         WaitForClose("UILobby");
         if (const testing::AssertionResult read = Testing::StoryReader(Driver()).ReadToEnd(); !read)

@@ -53,6 +53,17 @@ TEST_P(LooksTest, NothingIsClippedOrMissing) {
     Check("give_up");
 }
 
+TEST_P(LooksTest, EveryTutorialStepFitsItsBubble) {
+    UseLanguage(GetParam());
+    Testing::PrepareSave(Store(), {.LAST_EPISODE_INDEX = 1});
+    PassTitle();
+    WaitFor("UITutorial");
+    for (int step = 1; IsShown("UITutorial"); ++step) {
+        Check("tutorial_" + std::to_string(step));
+        Tap("UITutorial.OnBtnNext");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LooksTest, testing::Values("English", "ChineseSimplified"));
 
 } // namespace

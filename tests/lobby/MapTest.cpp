@@ -59,8 +59,7 @@ TEST_F(MapTest, WithoutATicketOnlyAnOwnedPatrolStarts) {
     WaitFor("UIShop");
     EXPECT_EQ(GameManager::Instance().GetLayer<UIAsset>()->GetPanel()->Depth(),
               GameManager::Instance().GetLayer<UIShop>()->Depth);
-    for (int i = 0; i < 10 && IsShown("UIShop"); ++i)
-        Back();
+    CloseWithBack("UIShop");
 
     Answer("someone else");
     Visit("Bram");

@@ -31,7 +31,6 @@ TEST_F(TutorialTest, WaitsForATapOnEachLiftedButtonAndLetsNoneAct) {
         TapAt(kNowhere);
         EXPECT_TRUE(Sees(text));
         EXPECT_TRUE(Part<UITutorial>(button).IsActiveInHierarchy());
-        Shot("tutorial_" + std::string(button));
         TapAt(position);
         EXPECT_EQ(Look().screens.back(), "UITutorial");
         EXPECT_TRUE(IsIn(LobbyNotify::CheckLobby));
@@ -55,8 +54,9 @@ TEST_F(TutorialTest, APressOnNextTakesOneStepAndTheButtonsComeBack) {
         EXPECT_TRUE(Sees(text));
         Tap("UITutorial.OnBtnNext");
     }
-    GameManager::Instance().Pop<UIAttendancePopup>();
-    GameManager::Instance().Pop<UIEventPopup>();
+    Tap("UIAttendancePopup.OnTouchBtn");
+    WaitFor("UIEventPopup");
+    CloseWithBack("UIEventPopup");
     for (const std::string_view handler : {"UILobby.OnTouchLeftScene", "UILobby.OnTouchNextScene",
                                            "UILobby.OnTouchQuest", "UILobby.OnTouchDM", "UILobby.OnTouchEpisode"})
         EXPECT_TRUE(CanTap(handler));

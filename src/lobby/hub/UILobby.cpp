@@ -1,6 +1,7 @@
 #include "lobby/hub/UILobby.h"
 
 #include "engine/runtime/Random.h"
+#include "framework/assets/ResourceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/storage/PreferenceManager.h"
 #include "framework/util/UtilManager.h"
@@ -8,6 +9,7 @@
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
 #include "services/analytics/AppEventManager.h"
+#include "shop/events/UIEventPopup.h"
 
 namespace {
 
@@ -148,6 +150,10 @@ void UILobby::CheckAttendance() {
 void UILobby::ShowEventPopup() {
     if (std::exchange(m_IsActiveEventPopup, true))
         return;
+    if (auto* popup = GameManager::Instance().PushAndGet<UIEventPopup>()) {
+        popup->UpdateUI(ResourceManager::LoadBundleJson(kBUNDLE_NAME::Scripts, "Scripts/EVENT").value_or("[]"),
+                        DataManager::Instance().ServerData().DT);
+    }
 }
 
 void UILobby::ShowAutoNotice() {
