@@ -109,6 +109,8 @@ public:
     void AddPreferenceDegree(int charCode, int value);
     int GetPreferenceDegree(int charCode) const;
 
+    /// Whether a tap on the stage would go on to the next line.
+    bool IsWaitingForTap() const { return CanStep() && m_Auto == kAUTO::None && !IsEffectProgress(); }
     /// Whether a layer is still busy with the current line.
     bool IsEffectProgress() const { return m_IsCharacterEffect || m_IsScreenEffect || m_IsTalkEffect || m_IsAniEffect; }
     void DisableEffectProgress() { m_IsCharacterEffect = m_IsScreenEffect = m_IsTalkEffect = m_IsAniEffect = false; }
@@ -123,6 +125,7 @@ private:
 
     // StoryManagerPlayback.cpp
     void Update() override;
+    bool CanStep() const;
     static bool WasTapped();
     void BeginEpisode();
     void LeaveClothesCheck(bool isDressedRight);

@@ -25,12 +25,6 @@ constexpr std::string_view kKeepBackground = "0";
 /// Only choices that the player has bought jump by themselves, and no story has this many in a row.
 constexpr int kMaxJumpDepth = 16;
 
-/// Whether a screen is open that the story has to wait for.
-bool IsHeldUp() {
-    const GameManager& screens = GameManager::Instance();
-    return screens.HasKey<UIEntryEffect>() || screens.HasKey<UIInputNickName>() || screens.HasKey<UIHallwayReward>();
-}
-
 void EndEffects() {
     GameManager& screens = GameManager::Instance();
     screens.Notify<UITalkBox>(TalkBoxNotify::EndEffect);
@@ -41,8 +35,16 @@ void EndEffects() {
 
 } // namespace
 
+bool StoryManager::CanStep() const {
+    if ((m_State != kSTATE::Episode && m_State != kSTATE::Distractor) || m_IsFinished)
+        return false;
+    // These screens block the pointer, but not the arrow keys or the auto mode.
+    const GameManager& screens = GameManager::Instance();
+    return !screens.HasKey<UIEntryEffect>() && !screens.HasKey<UIInputNickName>() && !screens.HasKey<UIHallwayReward>();
+}
+
 void StoryManager::Update() {
-    if ((m_State != kSTATE::Episode && m_State != kSTATE::Distractor) || m_IsFinished || IsHeldUp())
+    if (!CanStep())
         return;
 
     if (m_Auto != kAUTO::None) {

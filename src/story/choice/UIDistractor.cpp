@@ -86,7 +86,8 @@ void UIDistractor::UpdateSpinOffUI() {
 }
 
 void UIDistractor::Sort() const {
-    const float top = kSTART_Y + kSPACE * (static_cast<float>(m_ListSlot.size()) - 1) / 2;
+    const float height = kSPACE * (static_cast<float>(m_ListSlot.size()) - 1);
+    const float top = std::max(kSTART_Y + height / 2, kLOWEST_Y + height);
     float place = 0;
     for (const Handle<UIDistractorSlot>& slot : m_ListSlot) {
         slot->SlideIn(top - kSPACE * place, kTWEEN_ANI_DURATION, kTWEEN_ANI_INTERVAL * place);

@@ -34,6 +34,8 @@ private:
     float kHINT_ACTIVE_TIME = 10;
     float kSTART_Y = -300;
     float kSPACE = 100;
+    /// A long menu moves up rather than reach below this.
+    float kLOWEST_Y = -600;
     float kTWEEN_ANI_DURATION = 0.5F;
     float kTWEEN_ANI_INTERVAL = 0.25F;
     Handle<SceneObject> m_RootOfHint;
@@ -47,6 +49,6 @@ private:
     /// The whole length of the time attack; 0 in a menu without one.
     float m_fTime = 0;
 
-    DESCRIBE_COMPONENT(UIDistractor, Y8Layer, kHINT_ACTIVE_TIME, kSTART_Y, kSPACE, kTWEEN_ANI_DURATION,
+    DESCRIBE_COMPONENT(UIDistractor, Y8Layer, kHINT_ACTIVE_TIME, kSTART_Y, kSPACE, kLOWEST_Y, kTWEEN_ANI_DURATION,
                        kTWEEN_ANI_INTERVAL, m_RootOfHint, m_RootOfTip, m_RootOfTimeAttack, m_SpriteGuage, OnBtnHint)
 };

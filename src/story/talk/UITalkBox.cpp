@@ -76,14 +76,18 @@ void UITalkBox::UpdateUI(int nameCode, const std::string& talk) {
     AskNicknameWhenDue();
 }
 
+void UITalkBox::LateUpdate() {
+    m_RootOfNext->SetActive(m_TokensShown == m_Tokens.size() && StoryManager::Instance().IsWaitingForTap());
+}
+
 Routine UITalkBox::Typing() {
     float elapsed = 0;
-    for (std::size_t typed = 0; typed < m_Tokens.size();) {
+    while (m_TokensShown < m_Tokens.size()) {
         co_await NextFrame{};
         elapsed += Time::Delta() * (IsFastest() ? 2 * FastestFactor() : 1);
         if (elapsed >= kTYPING_DELAY) {
             elapsed -= kTYPING_DELAY;
-            ShowTokens(++typed);
+            ShowTokens(m_TokensShown + 1);
         }
     }
     if (m_IsEndTypingDelay)
@@ -91,12 +95,12 @@ Routine UITalkBox::Typing() {
     ReportEnd();
 }
 
-void UITalkBox::ShowTokens(std::size_t count) const {
+void UITalkBox::ShowTokens(std::size_t count) {
+    m_TokensShown = count;
     std::string shown;
     std::string upcoming;
     for (std::size_t i = 0; i < m_Tokens.size(); ++i)
         (i < count ? shown : upcoming) += m_Tokens[i];
-    m_RootOfNext->SetActive(!shown.empty() && upcoming.empty() && StoryManager::Instance().IsPlay());
     m_LabelOfTalk->SetText(std::move(shown), std::move(upcoming));
 }
 

@@ -25,8 +25,9 @@ public:
     void OnTouchDebugIndex(const std::string& /*text*/) {}
 
 private:
+    void LateUpdate() override;
     Routine Typing();
-    void ShowTokens(std::size_t count) const;
+    void ShowTokens(std::size_t count);
     void EndEffect();
     static void AskNicknameWhenDue();
 
@@ -43,6 +44,7 @@ private:
     Handle<Label> m_LabelOfTalk;
 
     std::vector<std::string> m_Tokens;
+    std::size_t m_TokensShown = 0;
     bool m_IsEndTypingDelay = false;
     RoutineHandle m_Typing;
 
