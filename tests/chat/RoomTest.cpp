@@ -80,7 +80,10 @@ TEST_F(ChatRoomTest, TheShopPausesItAndNeverSkipsThePlayersTurn) {
         Tap("UIAsset.OnTouchRuby");
         WaitFor("UIShop");
         Wait(5);
-        Back();
+        // The shop may open under an offer.
+        if (IsShown("UIEventPopup"))
+            Back();
+        Tap("UIShop.OnEscapeEvent");
     };
     OpenList();
     Tap(kSlot, "Memorandum");
