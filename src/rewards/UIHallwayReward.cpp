@@ -6,7 +6,7 @@
 #include "player/TableManager.h"
 #include "rewards/RewardEvents.h"
 #include "services/account/AchievementManager.h"
-#include "services/ads/AppLovinManager.h"
+#include "services/ads/RewardedVideo.h"
 
 namespace {
 
@@ -14,14 +14,8 @@ constexpr int kIconSize = 130;
 constexpr int kFirstPuzzleCode = 9000;
 constexpr int kLastPuzzleCode = 9999;
 constexpr int kVideoMultiplier = 5;
-constexpr int kTextVideoNotReady = 600188;
 
-void OnVideoAnswered(AppLovinManager::kSTATE state) {
-    if (state == AppLovinManager::kSTATE::NotLoaded)
-        ShowToast(kTextVideoNotReady);
-    if (state != AppLovinManager::kSTATE::Rewarded)
-        return;
-
+void PayVideoBonus() {
     const int reward = TableManager::Instance().GetValue(Constants::kIVALUE_EPISODE_REWARD);
     NetworkManager::Instance().ReqEpisodeAdReward(reward == 0 ? 1 : reward * kVideoMultiplier, [] {
         RewardEvents::Instance().OnEpisodeAdRewarded.Raise();
@@ -82,7 +76,7 @@ void UIHallwayReward::OnTouchConfirm() {
 
 void UIHallwayReward::OnTouchAd() {
     PlayConfirmSound();
-    AppLovinManager::Instance().ShowRewardedVideo(OnVideoAnswered, [] { NetworkManager::Instance().ReqAdViewRvCount(); });
+    WatchRewardedVideo(PayVideoBonus);
 }
 
 bool UIHallwayReward::ShowNext() {

@@ -31,6 +31,11 @@ TEST_F(FinishTest, ANewPlayerReadsThePrologueAndSignsTheLedger) {
     EXPECT_EQ(Saved().LAST_EPISODE_INDEX, 1);
     EXPECT_EQ(SavedCount(CHAR_105), 5);
 
+    WaitUntil([this] {
+        if (IsShown("UIEventPopup"))
+            Back();
+        return !IsShown("UIEventPopup");
+    });
     StartNext();
     ReadToEnd();
     EXPECT_EQ(Saved().LAST_EPISODE_INDEX, 2);

@@ -4,7 +4,7 @@
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
 #include "rewards/UIHallwayReward.h"
-#include "story/choice/RewardedVideo.h"
+#include "services/ads/RewardedVideo.h"
 
 using namespace Constants;
 

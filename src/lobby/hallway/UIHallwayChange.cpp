@@ -3,7 +3,7 @@
 #include "lobby/hallway/QuestClock.h"
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
-#include "story/choice/RewardedVideo.h"
+#include "services/ads/RewardedVideo.h"
 
 namespace {
 

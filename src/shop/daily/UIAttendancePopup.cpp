@@ -5,7 +5,7 @@
 #include "player/GameTime.h"
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
-#include "story/choice/RewardedVideo.h"
+#include "services/ads/RewardedVideo.h"
 #include "story/stage/UICharacter.h"
 
 using namespace Constants;

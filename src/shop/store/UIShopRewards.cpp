@@ -8,9 +8,9 @@
 #include "player/Rows.h"
 #include "player/TableManager.h"
 #include "services/ads/AppLovinManager.h"
+#include "services/ads/RewardedVideo.h"
 #include "services/analytics/AppEventManager.h"
 #include "shop/store/UIShop.h"
-#include "story/choice/RewardedVideo.h"
 
 using namespace Constants;
 

@@ -4,9 +4,9 @@
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
 #include "rewards/UIPreferenceDegreeEffect.h"
+#include "services/ads/RewardedVideo.h"
 #include "story/StoryManager.h"
 #include "story/choice/ChoiceAchievements.h"
-#include "story/choice/RewardedVideo.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
 #include "services/ads/AppLovinManager.h"
+#include "services/ads/RewardedVideo.h"
 #include "services/analytics/AppEventManager.h"
-#include "story/choice/RewardedVideo.h"
 #include "story/stage/UICharacter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "story/choice/RewardedVideo.h"
+#include "services/ads/RewardedVideo.h"
 
 #include "framework/Shortcuts.h"
 #include "player/NetworkManager.h"
