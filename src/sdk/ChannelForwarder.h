@@ -9,7 +9,8 @@ namespace ZovSDK {
 /// The half of the facade without logic: it owns the channel's implementation and passes calls on to it.
 class ChannelForwarder {
 public:
-    /// The implementation, chosen by GameSetting on first use. Its constructor must not ask for it.
+    /// The implementation, chosen by GameSetting on first use. Its constructor must not ask for it. While the
+    /// Android activity cannot be reached, this refuses every call, and the choice is made again at the next.
     ZovSDKInterface& Interface();
     /// Takes the place of that choice, for a test's stand-in.
     void UseInterface(std::unique_ptr<ZovSDKInterface> implementation) { m_Interface = std::move(implementation); }

@@ -17,4 +17,17 @@ bool ZovSDKInterface::checkPayParams(const ZOVPayParams& payParams) const {
     return false;
 }
 
+void ZovSDKInterface::RaiseAdResult(const AdParams& report) const {
+    switch (report.adType) {
+    case AdParams::AD_TYPE_SPLASH: Engine::Invoke(OnSplashResult, report); break;
+    case AdParams::AD_TYPE_BANNER: Engine::Invoke(OnBannerResult, report); break;
+    case AdParams::AD_TYPE_INTERSTITIAL: Engine::Invoke(OnIntersResult, report); break;
+    case AdParams::AD_TYPE_VIDEO: Engine::Invoke(OnVideoResult, report); break;
+    case AdParams::AD_TYPE_NATIVEBIG: Engine::Invoke(OnNativeResult, report); break;
+    case AdParams::AD_TYPE_FLOAT_ICON: Engine::Invoke(OnFloatIconResult, report); break;
+    case AdParams::AD_TYPE_NATIVE_LUCENCY: Engine::Invoke(OnNativeLucencyResult, report); break;
+    default: break;
+    }
+}
+
 } // namespace ZovSDK

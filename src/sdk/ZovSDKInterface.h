@@ -158,6 +158,8 @@ public:
 
     /// Whether the request names and describes its product. If not, the payment is answered as failed.
     bool checkPayParams(const ZOVPayParams& payParams) const;
+    /// Hands the report to the callback for its type, if there is one.
+    void RaiseAdResult(const AdParams& report) const;
 };
 
 } // namespace ZovSDK

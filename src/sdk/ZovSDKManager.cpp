@@ -7,6 +7,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "sdk/android/ZovSDKCallback.h"
 
 namespace ZovSDK {
 namespace {
@@ -41,6 +42,7 @@ ZovSDKManager& ZovSDKManager::Instance() {
         Engine::SceneObject& object = Engine::App().GetScene().CreateObject("ZovSDKManager");
         object.KeepAcrossScenes();
         instance = &object.AddComponent<ZovSDKManager>();
+        ZovSDKCallback::InitCallback();
         Log::Info("[ZovSDK] Version {}", ZovSdkVersion);
     }
     return *instance;
