@@ -1,5 +1,6 @@
 #include "sdk/android/ZovSDKCallback.h"
 
+#include "engine/base/Log.h"
 #include "engine/json/JsonCursor.h"
 #include "sdk/ZovSDKManager.h"
 #include "sdk/android/AndroidMessages.h"
