@@ -107,7 +107,9 @@ TEST_F(AndroidBridgeTest, EachMessageBackRaisesItsCallback) {
         {12, "saved", {"archive saved"}},
         {13, "true_false", {"words true true"}},
         {13, "True_TRUE", {"words true false"}},
-        {14, R"({"adType": "4", "adStatus": 505, "adCode": "c", "adSource": 9, "error": "e"})", {"video 505 android c 9 e"}},
+        {14,
+         R"({"adType": "4", "adStatus": 505, "adCode": "c", "adSource": 9, "error": "e"})",
+         {"video 505 android c 9 e"}},
         {14, R"({"adType": 6, "adStatus": "504", "adCode": ""})", {"icon 504 android"}},
         {14, R"({"adType": 7, "adStatus": 504})", {}},
         {15, "shared", {"third shared"}},
@@ -131,17 +133,18 @@ TEST_F(AndroidBridgeTest, AMalformedMessageIsLoggedAndChangesNothing) {
     const auto counter = Engine::Log::OnLine().Subscribe(
         [&](Engine::Log::Level level, std::string_view) { errors += level == Engine::Log::Level::Error ? 1 : 0; });
 
-    const std::vector<std::string> messages{"",
-                                            "[2]",
-                                            R"({"type": 2})",
-                                            R"({"msg": "1"})",
-                                            R"({"type": "two", "msg": ""})",
-                                            R"({"type": 5, "msg": "paid"})",
-                                            R"({"type": 5, "msg": "{\"productId\": \"a\", \"orderId\": \"b\"}"})",
-                                            R"({"type": 6, "msg": "{\"propNumber\": 1.5, \"propType\": \"a\", \"msg\": \"success\"}"})",
-                                            R"({"type": 13, "msg": "true"})",
-                                            R"({"type": 13, "msg": "true_maybe"})",
-                                            R"({"type": 14, "msg": "{\"adType\": 4, \"adStatus\": []}"})"};
+    const std::vector<std::string> messages{
+        "",
+        "[2]",
+        R"({"type": 2})",
+        R"({"msg": "1"})",
+        R"({"type": "two", "msg": ""})",
+        R"({"type": 5, "msg": "paid"})",
+        R"({"type": 5, "msg": "{\"productId\": \"a\", \"orderId\": \"b\"}"})",
+        R"({"type": 6, "msg": "{\"propNumber\": 1.5, \"propType\": \"a\", \"msg\": \"success\"}"})",
+        R"({"type": 13, "msg": "true"})",
+        R"({"type": 13, "msg": "true_maybe"})",
+        R"({"type": 14, "msg": "{\"adType\": 4, \"adStatus\": []}"})"};
     for (const std::string& message : messages)
         StandInActivity::SendRaw(message);
     RunFrames(1);

@@ -1,5 +1,5 @@
-#include "HeardAnswers.h"
 #include "engine/platform/IosBridge.h"
+#include "HeardAnswers.h"
 #include "engine/storage/KeyValueStore.h"
 #include "sdk/ios/IOSSDKManager.h"
 #include "support/GameTest.h"
@@ -72,8 +72,12 @@ TEST_F(IosBridgeTest, EachMessageRaisesItsCallback) {
         {"SendPropsCallBack", "Ab7&ZoV&Coin1&zov&more", {}},
         {"PayCallBack", R"({"payResult": "1", "productId": "Coin1", "orderId": "A7"})", {"pay 1 Coin1 A7"}},
         {"OnBlockedWordsResult", R"({"reqSuccess": "True"})", {"words true false"}},
-        {"OnRedeemResult", R"({"msgStr": "success", "propNumber": "5", "propTypeStr": "golds"})", {"redeem 5 golds success"}},
-        {"OnAdStatusResult", R"({"adSource": "02", "adType": "4", "adStatus": "505", "msg": "e"})", {"video 505 ios 2 e"}},
+        {"OnRedeemResult",
+         R"({"msgStr": "success", "propNumber": "5", "propTypeStr": "golds"})",
+         {"redeem 5 golds success"}},
+        {"OnAdStatusResult",
+         R"({"adSource": "02", "adType": "4", "adStatus": "505", "msg": "e"})",
+         {"video 505 ios 2 e"}},
         {"OnAdStatusResult", R"({"adSource": "2", "adType": "6", "adStatus": "504"})", {}},
         {"setAppstoreRedemptionCodeRedemptionBlock", "Coin5", {"code Coin5"}}};
     for (const auto& [method, text, expected] : cases)

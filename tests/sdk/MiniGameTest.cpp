@@ -48,9 +48,10 @@ protected:
     StandInLoader& Loader(MggAdType kind) { return m_Loaders->loaders[kind]; }
     /// With every kind that the tests use switched on.
     static void Configure(const std::string& sections) {
-        Control().analysisMggControlData(R"({"advertSwitch": true, "adSwitch": {"bannerSwitch": true, "videoSwitch": true,
+        Control().analysisMggControlData(
+            R"({"advertSwitch": true, "adSwitch": {"bannerSwitch": true, "videoSwitch": true,
             "intersSwitch": true, "nativeIntersSwitch": true, "nativeBannerSwitch": true, "floatSwitch": true}, )" +
-                                         sections + "}");
+            sections + "}");
     }
     /// Asks so many times, a second apart, and marks each request that was shown with an "x".
     std::string Pattern(MggAdType kind, int requests, void (MggControl::*request)(const std::string&)) {
@@ -117,7 +118,8 @@ TEST_F(MiniGameTest, ABadConfigurationChangesNothingAndAPartialOneKeepsTheRest) 
 }
 
 TEST_F(MiniGameTest, ALoaderGoesThroughItsIdsUntilOneLoadsOrTenHaveFailed) {
-    Configure(R"("adIncentiveVideoControl": {"enableSwitch": true}, "advertIdMini": {"incentiveVideoAdvertId": "a;b"})");
+    Configure(
+        R"("adIncentiveVideoControl": {"enableSwitch": true}, "advertIdMini": {"incentiveVideoAdvertId": "a;b"})");
     const AdIds ids = Control().Rules().incentiveVideoAdvertId;
     ASSERT_THAT(ids, testing::UnorderedElementsAre("a", "b"));
     StandInLoader& video = Loader(MggAdType::Reward);
@@ -158,7 +160,8 @@ TEST_F(MiniGameTest, EachKindReportsWhereTheFacadeListens) {
 }
 
 TEST_F(MiniGameTest, AnInterstitialsKindIsDrawnByWeight) {
-    Configure(R"("adCombineControl": {"enableSwitch": true, "intersRatio": -4, "nativeIntersRatio": 3, "splashAdvertRatio": 1})");
+    Configure(
+        R"("adCombineControl": {"enableSwitch": true, "intersRatio": -4, "nativeIntersRatio": 3, "splashAdvertRatio": 1})");
     std::map<Kind, int> wins;
     for (int i = 0; i < 2000; ++i)
         ++wins[Control().getInterstControl()];
@@ -183,7 +186,8 @@ TEST_F(MiniGameTest, InterstitialsKeepToTheirStartTurnRestAndDelay) {
     Wait(0.5);
     EXPECT_EQ(Pattern(MggAdType::Interst, 5, &MggControl::showInterst), "---x-");
 
-    Configure(R"("adIntersControl": {}, "adCombineDelayed": {"delayedSwitch": true, "ejectionTime": 1500, "ejectionEndTime": 900})");
+    Configure(
+        R"("adIntersControl": {}, "adCombineDelayed": {"delayedSwitch": true, "ejectionTime": 1500, "ejectionEndTime": 900})");
     Loader(MggAdType::Interst).shows = 0;
     Control().showInterst("");
     Wait(1.4);

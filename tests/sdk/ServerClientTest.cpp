@@ -38,7 +38,7 @@ const std::string kDiscount = kServer + "/pay/callback/kuaishouminisubsidy";
 const std::string kAdConfig = "/api/zovrian-zovsdk-advert/mobile/advert/downAdConfigure";
 const std::string kActivate = "/track/mobile/activateMulti";
 
-const Response kDropped{.isDropped = true};
+const Response kDropped{.body = R"({"status": 400})", .missingBytes = 1};
 const Response kRefused{.body = R"({"status": 500})"};
 const Response kBroken{.body = "<html>"};
 const ZOVPayParams kCoins{.productId = "Coin1", .productName = "A & B", .productDesc = "Five", .price = 6};
@@ -59,9 +59,7 @@ ZovSDKMiniManager& Client() {
 struct StandInPlatform : ZovSDKInterfaceDefault {
     void Login() override { Client().login(R"({"code":"x"})"); }
     void Pay(const ZOVPayParams& order) override {
-        Client().OnOrderSuccess = [order](const std::string& /*data*/) {
-            Client().tiktokPay(order.productId, "A7");
-        };
+        Client().OnOrderSuccess = [order](const std::string& /*data*/) { Client().tiktokPay(order.productId, "A7"); };
         if (checkPayParams(order))
             Client().pay(order);
     }
@@ -73,7 +71,9 @@ struct PaymentSink : AnalyticsInterfaceManager {
 
     void Init() override {}
     void Login(const std::string& /*msg*/) override {}
-    void Pay(const ZOVPayParams& order) override { payments.push_back(fmt::format("{} {}", order.orderId, order.price)); }
+    void Pay(const ZOVPayParams& order) override {
+        payments.push_back(fmt::format("{} {}", order.orderId, order.price));
+    }
 
     Lines& payments;
 };
@@ -144,7 +144,8 @@ protected:
 TEST_F(ServerClientTest, AnOrderGoesFromLoginToDelivery) {
     ExpectLog(R"(ZOVSDK-Mini-SDK:login------------------->result:{"status":"200","data":{"token":"***","userId")");
     EXPECT_THAT(Login(), ElementsAre("login"));
-    EXPECT_EQ(Sent(kLogin).at(0).body, "channelId=52043&extension=%7B%22code%22%3A%22x%22%7D&gameVersion=1.0.0&sdkVersionCode=0");
+    EXPECT_EQ(Sent(kLogin).at(0).body,
+              "channelId=52043&extension=%7B%22code%22%3A%22x%22%7D&gameVersion=1.0.0&sdkVersionCode=0");
     EXPECT_FALSE(Sent(kLogin).at(0).headers.contains("authorization"));
 
     EXPECT_THAT(Pay(), ElementsAre("pay 0 Coin1 A7"));
@@ -309,8 +310,10 @@ TEST_F(ServerClientTest, AttributionGoesFromTheLinkToTheReport) {
     Login();
 
     EXPECT_EQ(Sent("/track/link/a?b").at(0).body, "trackParams=from%3Dad&openId=open");
-    EXPECT_EQ(Sent(kActivate).at(0).body, "trackChannelId=a%3Fb&gameAppId=a%3Fb&osType=3&sign=D66CA79696613C282451E2416C2B99C8");
-    EXPECT_EQ(Sent(kReport).at(0).body, "channelId=52043&deviceSource=ad&trackChannelId=a%3Fb&trackDeviceId=12&userId=u%201");
+    EXPECT_EQ(Sent(kActivate).at(0).body,
+              "trackChannelId=a%3Fb&gameAppId=a%3Fb&osType=3&sign=D66CA79696613C282451E2416C2B99C8");
+    EXPECT_EQ(Sent(kReport).at(0).body,
+              "channelId=52043&deviceSource=ad&trackChannelId=a%3Fb&trackDeviceId=12&userId=u%201");
     EXPECT_EQ(track.trackToken, "s3cret-too");
 
     track.trackChannelId = "123456";
@@ -327,9 +330,10 @@ TEST_F(ServerClientTest, AttributionGoesFromTheLinkToTheReport) {
 TEST_F(ServerClientTest, TheDiscountIsAlwaysAnswered) {
     ExpectLog("Exception-kspayDiscount:");
     Login();
-    for (const auto& [response, expected] : {std::pair<Response, std::string>{Ok(R"({"off": 2})"), R"(discount true {"off":2})"},
-                                             {kRefused, "discount false"},
-                                             {{.body = "{}"}, "discount false status: missing"}}) {
+    for (const auto& [response, expected] :
+         {std::pair<Response, std::string>{Ok(R"({"off": 2})"), R"(discount true {"off":2})"},
+          {kRefused, "discount false"},
+          {{.body = "{}"}, "discount false status: missing"}}) {
         m_Server.Answer(kDiscount, response);
         Client().kspayDiscount(m_Heard.Note("discount"));
         EXPECT_THAT(Settle(), ElementsAre(expected));

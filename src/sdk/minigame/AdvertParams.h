@@ -100,16 +100,39 @@ struct AdvertParams {
 
 BOOST_DESCRIBE_STRUCT(AdvertParams::Section, (), (id, channelId, configType, configTypeValue))
 BOOST_DESCRIBE_STRUCT(AdvertParams::AdIntersControl, (AdvertParams::Section), (startNum, intervalNum, intervalTime))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdInoutControlEntity, (), (channelId, enableSwitch, popupType, intervalNum, intervalTime, intersRatio, nativeIntersRatio, nativeSplashRatio, splashAdvertRatio))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdDynamicNativeInters, (AdvertParams::Section), (nativePasterSwitch, nativePasterMostNumber, nativePasterBigPicStyle, nativeIntersSwitch, nativeIntersStartNumber, nativeIntersIntervalTime, nativeIntersMaxNumber, nativePasterMaskSwitch, nativePasterHeightRatio, nativePasterStartNumber, nativePasterIntervalTime, nativeIntersRandomStyleSwitch, nativeIntersIntervalNumber, nativePasterIntervalNumber, nativeLucencySwitch, nativeLucencyMaskSwitch, nativeLucencyStartNumber, nativeLucencyMaxNumber, nativeLucencyIntervalTime, nativeLucencyIntervalNumber, nativeLucencyHeightRatio, nativeSplashSwitch, nativeSplashStartNumber, nativeSplashMaxNumber, nativeSplashIntervalTime, nativeSplashIntervalNumber))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdCombineControl, (AdvertParams::Section), (enableSwitch, intersRatio, nativeIntersRatio, intersVideoRatio, splashAdvertRatio, incentiveVideoRatio))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdCombineDelayed, (AdvertParams::Section), (delayedSwitch, ejectionTime, ejectionInterval, ejectionEndTime))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdInoutControlEntity, (),
+                      (channelId, enableSwitch, popupType, intervalNum, intervalTime, intersRatio, nativeIntersRatio,
+                       nativeSplashRatio, splashAdvertRatio))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdDynamicNativeInters, (AdvertParams::Section),
+                      (nativePasterSwitch, nativePasterMostNumber, nativePasterBigPicStyle, nativeIntersSwitch,
+                       nativeIntersStartNumber, nativeIntersIntervalTime, nativeIntersMaxNumber, nativePasterMaskSwitch,
+                       nativePasterHeightRatio, nativePasterStartNumber, nativePasterIntervalTime,
+                       nativeIntersRandomStyleSwitch, nativeIntersIntervalNumber, nativePasterIntervalNumber,
+                       nativeLucencySwitch, nativeLucencyMaskSwitch, nativeLucencyStartNumber, nativeLucencyMaxNumber,
+                       nativeLucencyIntervalTime, nativeLucencyIntervalNumber, nativeLucencyHeightRatio,
+                       nativeSplashSwitch, nativeSplashStartNumber, nativeSplashMaxNumber, nativeSplashIntervalTime,
+                       nativeSplashIntervalNumber))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdCombineControl, (AdvertParams::Section),
+                      (enableSwitch, intersRatio, nativeIntersRatio, intersVideoRatio, splashAdvertRatio,
+                       incentiveVideoRatio))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdCombineDelayed, (AdvertParams::Section),
+                      (delayedSwitch, ejectionTime, ejectionInterval, ejectionEndTime))
 BOOST_DESCRIBE_STRUCT(AdvertParams::AdVirtualKeyControl, (), (virtualKeySwitch, virtualProbability))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdSwitch, (AdvertParams::Section), (bannerSwitch, intersSwitch, splashSwitch, videoSwitch, nativeBannerSwitch, nativeIntersSwitch, nativeBigSwitch, intersVideoSwitch, floatSwitch, disableRealnameSwitch, jumpRealnameSwitch, rebootSkipLoginSwitch, nativeLucencyAdvertSwitch, nativeSplashSwitch, customSwitch))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdBannerControl, (AdvertParams::Section), (refreshRate, loadIntervalTime, priority, maxCloseNum))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdIncentiveVideoControl, (AdvertParams::Section), (enableSwitch, startNum, intervalTime, limitNum))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdSwitch, (AdvertParams::Section),
+                      (bannerSwitch, intersSwitch, splashSwitch, videoSwitch, nativeBannerSwitch, nativeIntersSwitch,
+                       nativeBigSwitch, intersVideoSwitch, floatSwitch, disableRealnameSwitch, jumpRealnameSwitch,
+                       rebootSkipLoginSwitch, nativeLucencyAdvertSwitch, nativeSplashSwitch, customSwitch))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdBannerControl, (AdvertParams::Section),
+                      (refreshRate, loadIntervalTime, priority, maxCloseNum))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdIncentiveVideoControl, (AdvertParams::Section),
+                      (enableSwitch, startNum, intervalTime, limitNum))
 BOOST_DESCRIBE_STRUCT(AdvertParams::AdReturnKeyControl, (), (returnKeySwitch, returnProbability, popupType))
-BOOST_DESCRIBE_STRUCT(AdvertParams::AdvertIdMini, (), (channelId, enableSwitch, bannerAdvertId, intersAdvertId, incentiveVideoAdvertId, nativeBannerAdvertId, nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId))
-BOOST_DESCRIBE_STRUCT(AdvertParams, (), (adIntersControl, adInoutControlEntity, advertSwitch, adDynamicNativeInters, adCombineControl, adCombineDelayed, adVirtualKeyControl, adSwitch, ip, adBannerControl, adIncentiveVideoControl, adReturnKeyControl, advertIdMini))
+BOOST_DESCRIBE_STRUCT(AdvertParams::AdvertIdMini, (),
+                      (channelId, enableSwitch, bannerAdvertId, intersAdvertId, incentiveVideoAdvertId,
+                       nativeBannerAdvertId, nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId))
+BOOST_DESCRIBE_STRUCT(AdvertParams, (),
+                      (adIntersControl, adInoutControlEntity, advertSwitch, adDynamicNativeInters, adCombineControl,
+                       adCombineDelayed, adVirtualKeyControl, adSwitch, ip, adBannerControl, adIncentiveVideoControl,
+                       adReturnKeyControl, advertIdMini))
 
 } // namespace ZovSDK

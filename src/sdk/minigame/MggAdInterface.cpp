@@ -47,7 +47,8 @@ void MggAdInterface::Init(MggAdType type) {
     m_Ids = MggControl::Instance().Rules().IdsOf(type);
     loadAD(type);
     m_Retry.Stop(); // Every new configuration starts the loader again.
-    m_Retry = HttpRequest::Instance().setDelayTime(kRetrySeconds, HttpRequest::kForever, [this, type] { loadAD(type); });
+    m_Retry =
+        HttpRequest::Instance().setDelayTime(kRetrySeconds, HttpRequest::kForever, [this, type] { loadAD(type); });
 }
 
 void MggAdInterface::loadAD(MggAdType type) {

@@ -21,14 +21,11 @@ struct MiniPlatform {
     int number = 0;
 };
 
-constexpr MiniPlatform kPlatforms[] = {{ChannelType::WeiXin, "WXInterfaceMini"},
-                                       {ChannelType::TiKTok, "TiTokInterfaceMini"},
-                                       {ChannelType::KuaiShou, "KuaishouInterfaceMini"},
-                                       {ChannelType::HuaWei, "ZovSDK.HuaWeiInterfaceMini", 2048},
-                                       {ChannelType::Oppo, "OppoInterfaceMini", 2047},
-                                       {ChannelType::ViVo, "VivoInterfaceMini", 2049},
-                                       {ChannelType::XiaoMi, "XiaoMiInterfaceMini", 2050},
-                                       {ChannelType::Honor, "", 2068}};
+constexpr MiniPlatform kPlatforms[] = {
+    {ChannelType::WeiXin, "WXInterfaceMini"},           {ChannelType::TiKTok, "TiTokInterfaceMini"},
+    {ChannelType::KuaiShou, "KuaishouInterfaceMini"},   {ChannelType::HuaWei, "ZovSDK.HuaWeiInterfaceMini", 2048},
+    {ChannelType::Oppo, "OppoInterfaceMini", 2047},     {ChannelType::ViVo, "VivoInterfaceMini", 2049},
+    {ChannelType::XiaoMi, "XiaoMiInterfaceMini", 2050}, {ChannelType::Honor, "", 2068}};
 
 MiniPlatform PlatformOf(ChannelType channel) {
     const MiniPlatform* found = std::ranges::find(kPlatforms, channel, &MiniPlatform::channel);

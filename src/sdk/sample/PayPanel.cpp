@@ -10,8 +10,9 @@ namespace Log = Engine::Log;
 void PayPanel::Start() {
     ZovSDKInterface& channel = ZovSDKManager::Instance().Interface();
     channel.OnPayResult = Guarded([this](auto&&... result) { OnPayResult(result...); });
-    channel.OnRedeemResult = Guarded([this](int propNumber, const std::string& propType, const std::string& msg,
-                                            const std::string& /*list*/) { OnRedeemResult(propNumber, propType, msg); });
+    channel.OnRedeemResult =
+        Guarded([this](int propNumber, const std::string& propType, const std::string& msg,
+                       const std::string& /*list*/) { OnRedeemResult(propNumber, propType, msg); });
 }
 
 void PayPanel::OnPayResult(int code, const std::string& productId, const std::string& orderId) {

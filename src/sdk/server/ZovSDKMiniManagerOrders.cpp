@@ -72,7 +72,8 @@ WebFields KnownOrderForm(const std::string& orderId) {
 /// One platform wants every pending order confirmed anew.
 bool ConfirmsOrdersAgain() {
     constexpr int kPlatformNumber = 2043;
-    return GameSetting::Instance().IsWeiXin() && Config().channelId % MiniSDKConfig::kChannelsPerGame == kPlatformNumber;
+    return GameSetting::Instance().IsWeiXin() &&
+           Config().channelId % MiniSDKConfig::kChannelsPerGame == kPlatformNumber;
 }
 
 } // namespace

@@ -40,10 +40,11 @@ void ZovSDKMiniManager::ascribeTrackActive() {
         LogMissingSettings("ascribeTrackActive");
         return;
     }
-    const Engine::WebFields form{{"trackChannelId", track.trackChannelId},
-                                 {"gameAppId", track.trackChannelId.substr(0, kGameAppIdLength)},
-                                 {"osType", kOsType},
-                                 {"sign", ZovSDKMD5::EncryptMD5_32(track.trackChannelId + kOsType + track.trackAppKey)}};
+    const Engine::WebFields form{
+        {"trackChannelId", track.trackChannelId},
+        {"gameAppId", track.trackChannelId.substr(0, kGameAppIdLength)},
+        {"osType", kOsType},
+        {"sign", ZovSDKMD5::EncryptMD5_32(track.trackChannelId + kOsType + track.trackAppKey)}};
     const auto onReply = [this, &track](const ServerReply& reply) {
         if (!reply.IsOk())
             return;
