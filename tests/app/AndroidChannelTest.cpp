@@ -30,7 +30,10 @@ protected:
 };
 
 TEST_F(AndroidChannelTest, OnlyACleanNicknameIsKept) {
-    PassTitle();
+    EnterLobby();
+    Wait(1);
+    Tap("UILobby.OnTouchEpisode");
+    WaitFor("UIBackground");
     ASSERT_TRUE(Testing::StoryReader(Driver()).ReadTo("UIInputNickName"));
     Wait(1);
     Type("Wren");
@@ -52,6 +55,7 @@ TEST_F(AndroidChannelTest, OnlyACleanNicknameIsKept) {
 TEST_F(AndroidChannelTest, AVideoPausesTheGameAndPaysOnceItHasBeenWatched) {
     EnterLobby({.ITEMS = {{kITEM_RUBY, 20}}});
     GameManager::Instance().PushAndGet<UIHallwayReward>()->UpdateUI(kITEM_RUBY, 1, true);
+    Wait(0.4); // The buttons slide in.
     Tap("UIHallwayReward.OnTouchAd");
     EXPECT_THAT(m_Activity.received, Contains(Pair(5, "")));
 
