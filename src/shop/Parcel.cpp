@@ -1,6 +1,5 @@
 #include "shop/Parcel.h"
 
-#include "engine/base/Log.h"
 #include "player/TableManager.h"
 #include "rewards/UIHallwayReward.h"
 
@@ -9,10 +8,8 @@ Parcel Parcel::Open(const std::vector<ITEM_DATA>& goods) {
     for (ITEM_DATA item : goods) {
         for (; IsRandomBox(item) && item.QTY > 0; --item.QTY) {
             const auto pick = TableManager::Instance().PickGachaRewardData(item.ITEM_CODE);
-            if (!pick) {
-                Log::Warning("[Shop] The box {} has no odds, and stays shut", item.ITEM_CODE);
+            if (!pick)
                 break;
-            }
             parcel.finds.push_back({pick->ITEM_CODE, pick->QTY});
             parcel.granted.push_back(parcel.finds.back());
         }

@@ -1,4 +1,5 @@
 #include "framework/Screen.h"
+#include "framework/storage/PreferenceManager.h"
 #include "support/StandInSdk.h"
 #include "support/WholeGameTest.h"
 
@@ -14,7 +15,9 @@ constexpr double kDaySeconds = 24 * 60 * 60;
 class DailyTest : public Testing::WholeGameTest {
 protected:
     void ArriveForTheFirstWage() {
-        Testing::PrepareSave(Store(), {.LAST_EPISODE_INDEX = 1});
+        Open();
+        PreferenceManager::SaveInt(kLOCAL_DATA::Tutorial, 1);
+        Testing::PrepareSave(Store(), {.LAST_EPISODE_INDEX = 1, .LIMITED_AD_VIEW = 5});
         ReturnToLobby();
     }
     void ComeBackTomorrow() {
@@ -30,8 +33,7 @@ protected:
 };
 
 TEST_F(DailyTest, AttendancePaysOnceADayAndLeadsToTheEvents) {
-    Testing::PrepareSave(Store(), {.LAST_EPISODE_INDEX = 1, .LIMITED_AD_VIEW = 5});
-    ReturnToLobby();
+    ArriveForTheFirstWage();
     Wait(1);
     Shot("attendance");
     Tap(kTakePlain);
@@ -95,6 +97,14 @@ TEST_F(DailyTest, TheMorningPostIsOrderedOnceAndThenComesEveryDay) {
         Tap("UIDailyRewardPopup.OnEscapeEvent");
         EXPECT_FALSE(IsShown("UIDailyRewardPopup"));
     }
+}
+
+TEST_F(DailyTest, WithoutItsRowTheDailyRewardDoesNotOpen) {
+    Start(); // Neither tables nor their texts are loaded yet.
+    AllowLog("There is no bundle text");
+    ExpectLog("no daily-reward row");
+    GameManager::Instance().Push<UIDailyRewardPopup>();
+    EXPECT_FALSE(IsShown("UIDailyRewardPopup"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/Screen.h"
 #include "player/DataManager.h"
+#include "player/TableManager.h"
+#include "shop/Parcel.h"
+#include "shop/store/UIShopSlot.h"
 #include "support/StandInSdk.h"
 #include "support/WholeGameTest.h"
 
@@ -102,6 +105,7 @@ TEST_F(StoreTest, BoxesAreOpenedAtOnceAndHoldWhatTheOddsSay) {
     EnterWith(80);
     OpenCurios();
     Tap("UIShop.OnTouchViewChance");
+    Wait(0.2);
     Shot("odds");
     EXPECT_TRUE(Sees(BundleText(9000) + " : 4.17%"));
     EXPECT_TRUE(Sees(BundleText(kITEM_GIFT_ALL_2) + " : 10.00%"));
@@ -167,6 +171,38 @@ TEST_F(StoreTest, TheFortiethVideoEarnsQuietAndThenNoVideoIsNeeded) {
     EXPECT_FALSE(ScrollTo("/40"));
 }
 
+TEST_F(StoreTest, QuietCannotBeBoughtEarlyByAnotherPayWay) {
+    EnterWith(0);
+    OpenRubies();
+    SHOP_DATA row = TableManager::Instance().GetIndexShopData(UIShopSlot::kRowOfEarnedQuiet).value();
+    row.PAY_WAY = kPAY_WAY::Ruby;
+    auto* slot = PoolManager::Instance().Pop<UIShopSlot>();
+    slot->UpdateUI(row);
+    slot->OnBtn();
+    EXPECT_TRUE(Sees("不能领取"));
+    Tap(kConfirm);
+    EXPECT_EQ(SavedCount(kITEM_REMOVE_AD), 0);
+}
+
+TEST_F(StoreTest, ABoxWithoutOddsIsGrantedShut) {
+    Open(); // No table is loaded yet.
+    ExpectLog("nothing to draw for 9111");
+    const std::vector<ITEM_DATA> goods{{kITEM_GIFT_RND_BOX, 2}, {kITEM_HINT, 1}};
+    const Parcel parcel = Parcel::Open(goods);
+    EXPECT_EQ(parcel.granted, goods);
+    EXPECT_THAT(parcel.finds, testing::IsEmpty());
+}
+
+TEST_F(StoreTest, TheTopBarWorksOverTheShop) {
+    EnterWith(0);
+    Tap("UILobby.OnTouchFreeCharging");
+    Back();
+    Tap("UIAsset.OnTouchConfig");
+    EXPECT_FALSE(CanTap(kRow)) << "The settings opened beneath the shop";
+    Back();
+    EXPECT_TRUE(CanTap(kRow));
+}
+
 TEST_F(StoreTest, VideoRubiesCoolDownFromTheRewardAndEndAtTheDaysLimit) {
     EnterLobby({.LIMITED_AD_VIEW = 3});
     StandInSdk::Install();
@@ -213,7 +249,7 @@ TEST_F(StoreTest, ASocialRewardIsPaidOnceAndOnlyWhileTheShopIsOpen) {
     TapRow("Follow our notices");
     Away(5);
     EXPECT_EQ(Rubies(), 100);
-    EXPECT_FALSE(ScrollTo("\nVisit our page"));
+    EXPECT_FALSE(ScrollTo("Visit our page"));
     EXPECT_FALSE(Sees("Follow our notices"));
 }
 

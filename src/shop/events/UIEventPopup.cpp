@@ -67,8 +67,9 @@ void UIEventPopup::LeaveFor() {
     // A screen that is open already would never call back.
     if (screens.HasKey<Screen>())
         return;
-    screens.Hide<UIEventPopup>();
     screens.Push<Screen>(Action(Guarded([this] { Show(); })));
+    if (screens.HasKey<Screen>())
+        screens.Hide<UIEventPopup>();
 }
 
 void UIEventPopup::ExecuteEvent(const EventActionData& action) {

@@ -16,8 +16,8 @@ void UIFreeChargingSlot::UpdateUI(kOFFERWALL_TYPE type) {
     const int number = static_cast<int>(type);
     m_LabelOfTitle->SetText(Format("{0} {1}", BundleText(kTextOfferwall), number));
     m_RootOfEvent->SetActive(TableManager::Instance().IsPossibleOfferwallEvent(type));
-    Show();
     SpriteManager::UpdateOfferwallCharacer(*m_SpriteOfCharacter, number);
+    Show();
 }
 
 void UIFreeChargingSlot::OnTouch() {

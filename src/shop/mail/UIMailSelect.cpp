@@ -3,6 +3,8 @@
 void UIMailSelect::Initialization() {
     Y8Layer::Initialization();
     EscapeEvent = true;
+    for (const auto& face : {m_SpriteOfZBFace, m_SpriteOfZDFace, m_SpriteOfZFFace, m_SpriteOfZGFace})
+        face->SetColor(m_ColorOfDisableFace);
     Mark(m_SpriteOfZA, m_SpriteOfZAFace);
 }
 
