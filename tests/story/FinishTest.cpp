@@ -60,9 +60,7 @@ TEST_F(FinishTest, TheItemComesFirstAndNoTapOrKeyFinishesTwice) {
     const auto hammer = [this] {
         for (int i = 0; i < 5; ++i) {
             TapAt({10, 10});
-            // Keys are read wherever the pointer is, also outside every touch box.
-            TapAt({-50, -50});
-            Press(Key::Right);
+            PressArrowOutsideWindow();
         }
     };
     ReadTo("UIHallwayReward");

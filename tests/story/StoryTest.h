@@ -41,6 +41,11 @@ protected:
     void Begin();
 
     void TapStage() { TapAt({360, 640}); }
+    /// With the pointer where no screen's touch box can stop the key.
+    void PressArrowOutsideWindow() {
+        TapAt({-50, -50});
+        Press(Key::Right);
+    }
     void ReadTo(std::string_view screen, Where where = Where::current());
     /// Until the text stands in the talk box.
     void ReadToText(std::string_view text, Where where = Where::current());

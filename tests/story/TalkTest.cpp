@@ -119,10 +119,11 @@ TEST_F(TalkTest, TheStoryWaitsUntilANicknameIsAccepted) {
     ReadTo("UIInputNickName");
     Wait(3);
     Back();
-    Press(Key::Right);
+    PressArrowOutsideWindow();
     EXPECT_EQ(Story().GetCurrentScriptIndex(), Constants::kNICK_INPUT_SCRIPT_INDEX);
 
     const auto submit = [this](const std::string& nick) {
+        TapAt(Look().inputs.at(0).position);
         for (int i = 0; i < 12; ++i)
             Press(Key::Backspace);
         Type(nick);
