@@ -2,6 +2,7 @@
 
 #include "app/Initialization.h"
 #include "chat/Components.h"
+#include "collection/Components.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/Components.h"
 #include "framework/core/GameManager.h"
@@ -23,6 +24,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterShopComponents(registry);
     RegisterStoryComponents(registry);
     RegisterChatComponents(registry);
+    RegisterCollectionComponents(registry);
     RegisterSettingsComponents(registry);
     RegisterTitleComponents(registry);
     registry.Add<Initialization>();

@@ -4,6 +4,7 @@
 #include "framework/assets/BundleInitializers.h"
 #include "framework/text/FontDependency.h"
 #include "framework/text/TextInitializer.h"
+#include "framework/ui/CaptionContrast.h"
 #include "framework/ui/Dock.h"
 #include "framework/ui/EndAnimation.h"
 #include "framework/ui/FixedBoxCollider.h"
@@ -19,6 +20,7 @@
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<BundleSpriteInitializer, BundleTextureInitializer, FontDependency, TextInitializer>();
-    registry.Add<Dock, EndAnimation, FixedBoxCollider, RenderQueueController, UIButtonStatus, UICustomSprite>();
+    registry.Add<CaptionContrast, Dock, EndAnimation, FixedBoxCollider, RenderQueueController>();
+    registry.Add<UIButtonStatus, UICustomSprite>();
     registry.Add<UIFade, UINetworkProgress, UIPopup, UISubTitlePopup, UIToast, UITouchEffect>();
 }

@@ -5,6 +5,7 @@
 #include "framework/core/GameEvents.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/text/TextManager.h"
+#include "framework/ui/UIFade.h"
 #include "framework/ui/UIPopup.h"
 #include "framework/ui/UIToast.h"
 
@@ -91,6 +92,13 @@ void Ask(std::string question, Action onConfirm, Action onCancel, const PopupOpt
 void Tell(std::string message, Action onConfirm, const PopupOptions& options) {
     if (UIPopup* popup = PreparePopup(std::move(message), std::move(onConfirm), options))
         popup->Show();
+}
+
+void FadeThen(Action action) {
+    if (auto* fade = GameManager::Instance().PushAndGet<UIFade>())
+        fade->SetCallback(std::move(action));
+    else
+        Invoke(action);
 }
 
 void RestartGame() {

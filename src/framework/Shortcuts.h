@@ -57,5 +57,8 @@ void Ask(std::string question, Action onConfirm, Action onCancel = {}, const Pop
 /// The same with the confirm button alone.
 void Tell(std::string message, Action onConfirm = {}, const PopupOptions& options = {});
 
+/// Fades to black and back, and runs the action at the darkest moment; at once when there can be no fade.
+void FadeThen(Action action);
+
 /// Closes every screen in the next frame and starts again from the title.
 void RestartGame();

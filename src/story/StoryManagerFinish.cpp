@@ -3,7 +3,7 @@
 #include "story/StoryManager.h"
 
 #include "engine/base/Log.h"
-#include "framework/ui/UIFade.h"
+#include "framework/Shortcuts.h"
 #include "framework/util/UtilManager.h"
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
@@ -174,10 +174,7 @@ void StoryManager::LeaveWithFade() {
         AppEventManager::Instance().EndEpisode(m_PreparedEpisodeType);
 
     GameManager::Instance().Notify<UITalkBox>(TalkBoxNotify::HideTalkBox);
-    if (auto* fade = GameManager::Instance().PushAndGet<UIFade>())
-        fade->SetCallback(Guarded([this] { LeaveBehindFade(); }));
-    else
-        LeaveBehindFade();
+    FadeThen(Guarded([this] { LeaveBehindFade(); }));
 }
 
 void StoryManager::LeaveBehindFade() {
