@@ -77,13 +77,14 @@ void UICardList::UpdateCharacter() {
 }
 
 void UICardList::UpdateCard() {
-    for (const UserCardInfoData& card : DataManager::Instance().GetGameData().CARD.CARD_INFO) {
-        if (Rows::FindIf(m_ListOfCardSlot, [&](const auto& slot) { return slot->Index() == card.INDEX; }))
-            continue;
-        if (auto* slot = PoolManager::Instance().Pop<UICardSlot>(&m_GridOfCard->Object())) {
-            slot->UpdateUI(card);
-            m_ListOfCardSlot.emplace_back(slot);
-        }
+    for (const UserCardInfoData& card : DataManager::Instance().GetGameData().CARD.CARD_INFO)
+        AddSlot(card);
+}
+
+void UICardList::AddSlot(const UserCardInfoData& card) {
+    if (auto* slot = PoolManager::Instance().Pop<UICardSlot>(&m_GridOfCard->Object())) {
+        slot->UpdateUI(card);
+        m_ListOfCardSlot.emplace_back(slot);
     }
 }
 
@@ -102,7 +103,10 @@ void UICardList::UpdateCard(int charCode, bool isButton) {
 }
 
 void UICardList::RefreshCard() {
-    UpdateCard();
+    for (const UserCardInfoData& card : DataManager::Instance().GetGameData().CARD.CARD_INFO) {
+        if (!Rows::FindIf(m_ListOfCardSlot, [&](const auto& slot) { return slot->Index() == card.INDEX; }))
+            AddSlot(card);
+    }
     UpdateCard(m_CharCode == 0 ? kNONE : m_CharCode, false);
 }
 

@@ -24,10 +24,11 @@ public:
 private:
     void UpdateUI();
     void UpdateCharacter();
-    /// Gives a slot to each card that has none.
     void UpdateCard();
+    void AddSlot(const UserCardInfoData& card);
     /// Shows one character's cards, or all for kNONE.
     void UpdateCard(int charCode, bool isButton);
+    /// Adds the cards that have come since the list opened.
     void RefreshCard();
     void UpdateSort();
     void UpdateSortLevel() { Sort(kSORT_STATUS::Level, &UICardSlot::SortLevel); }
