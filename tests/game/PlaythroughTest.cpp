@@ -40,14 +40,18 @@ protected:
     /// Answers whatever the lobby puts up, until the episode button can be tapped.
     void ClearTheLobby() {
         static constexpr std::array kAnswers{"UIPopup.OnBtnConfirm", "UIHallwayReward.OnTouchConfirm", "UITutorial.OnBtnNext",
-                                             "UIAttendancePopup.OnBtnConfirm", "UIEventPopup.OnEscapeEvent"};
+                                             "UIAttendancePopup.OnTouchBtn", "UIEventPopup.OnEscapeEvent"};
         WaitUntil([this] {
-            for (const char* answer : kAnswers) {
-                if (CanTap(answer))
-                    Tap(answer);
+            for (const Inspection::Control& button : Look().buttons) {
+                if (button.handler == "UILobby.OnTouchEpisode")
+                    return true;
+                if (std::ranges::count(kAnswers, button.handler) > 0) {
+                    TapAt(button.position);
+                    break;
+                }
             }
-            return static_cast<bool>(CanTap("UILobby.OnTouchEpisode"));
-        });
+            return false;
+        }, 5);
     }
 
     void StartNextEpisode(int keeper) {
