@@ -7,8 +7,8 @@
 
 namespace ZovSDK {
 
-/// The advertisement configuration as the publisher's server sends it. AdRules takes what has an effect.
-struct AdvertParams {
+/// The sections of AdvertParams. They stand apart because clang cannot make an optional of one inside its own class.
+struct AdvertSections {
     /// The server's bookkeeping, at the head of most sections.
     struct Section {
         std::string id;
@@ -82,7 +82,10 @@ struct AdvertParams {
         std::string bannerAdvertId, intersAdvertId, incentiveVideoAdvertId;
         std::string nativeBannerAdvertId, nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId;
     };
+};
 
+/// The advertisement configuration as the publisher's server sends it. AdRules takes what has an effect.
+struct AdvertParams : AdvertSections {
     std::optional<AdIntersControl> adIntersControl;
     std::optional<AdInoutControlEntity> adInoutControlEntity;
     bool advertSwitch = false;
