@@ -75,7 +75,7 @@ TEST_F(EventTest, LeadsToAScreenAndWaitsBehindItWithTheNextEvent) {
     save.CARD.TUTORIAL = 1;
     EnterLobby(save);
     const std::pair<EventActionData::kTYPE, const char*> kTargets[] = {
-        {Quest, "UIHallWay"}, {DM, "UIDMList"}, {Shop, "UIShop"}};
+        {Quest, "UIHallWay"}, {DM, "UIDMList"}, {Card, "UICardList"}, {Shop, "UIShop"}};
     for (const auto& [type, screen] : kTargets) {
         SCOPED_TRACE(screen);
         Announce({Notice({type, ""}), Notice()});
