@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/Screen.h"
+#include "player/TableManager.h"
+#include "support/StoryReader.h"
+#include "support/WholeGameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+
+inline constexpr int kRuby = Constants::kITEM_RUBY;
+
+/// One of each piece.
+inline std::vector<ITEM_DATA> WholePuzzle() {
+    std::vector<ITEM_DATA> pieces;
+    for (int code = 9000; code <= 9023; ++code)
+        pieces.push_back({code, 1});
+    return pieces;
+}
+
+/// Reaches the collections from the lobby.
+class CollectionTest : public WholeGameTest {
+protected:
+    void OpenCards(std::vector<UserCardInfoData> cards, std::vector<ITEM_DATA> items = {}) {
+        EnterLobby({.ITEMS = std::move(items), .CARD = {.CARD_INFO = std::move(cards), .TUTORIAL = 1}});
+        Tap("UILobby.OnTouchCard");
+    }
+    void OpenDiary(GAME_DATA save) {
+        EnterLobby(std::move(save));
+        Tap("UILobby.OnTouchNextScene");
+        Wait(1);
+        Tap("UIMap.OnBtnDiary");
+    }
+    void OpenTales(GAME_DATA save) {
+        EnterLobby(std::move(save));
+        Tap("UILobby.OnTouchDLC");
+    }
+    void ReadStory() {
+        WaitFor("UIEntryEffect");
+        ASSERT_TRUE(StoryReader(Driver()).ReadToEnd());
+        WaitForClose("UIFade");
+    }
+
+    /// An object of an open screen, for what no text tells.
+    template <class Screen>
+    SceneObject& Part(std::string_view path) {
+        const Y8Layer* screen = GameManager::Instance().GetLayer<Screen>();
+        SceneObject* part = screen ? screen->Object().Find(path) : nullptr;
+        if (!part)
+            Abort(Format("nothing at {0}", path));
+        return *part;
+    }
+    /// Lets a test give a loaded table what the shipped one lacks.
+    template <class Rows>
+    static Rows& Edit(const Rows& rows) {
+        return const_cast<Rows&>(rows); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    }
+};
+
+} // namespace Testing
