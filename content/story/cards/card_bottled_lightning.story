@@ -10,11 +10,11 @@ teo smile: We'll show the Trust on Monday. And then I might take it round to a c
 - sound=Thunder: And the thunder hadn't left. It had been wandering about the bay for two days, grumbling, looking behind things. | 而那声雷一直没走。它在海湾里徘徊了两天，咕哝着，到处翻找。
 suyin: They come in pairs, you know. It can't happen until the other one has. | 它们是成对来的，你知道吧。这一个不发生，那一个就没法发生。
 teo pain: It's only till Monday. It's the one thing I ever made that worked. If I let it out, who's going to believe me? | 只到星期一就好。我做的东西就这一件成了。放了它，还有谁会信我？
-* : I saw it. I'll always have seen it. | 我看见了。我永远都看见过。
+*: I saw it. I'll always have seen it. | 我看见了。这一点永远不会变。
   teo sad: One witness. Known associate. | 一个证人。还是同伙。
   teo smile: It's more than I usually get. | 比我平时的多。
-* : Nobody. You tell too many stories. | 没人会信。你吹的牛太多了。
-  teo laugh: I do, don't I? It'll be hiding in there with the albatross. The only true one. | 可不是嘛。它会混在那堆故事里，只有它是真的。
+*: Nobody. You tell too many stories. | 没人会信。你吹的牛太多了。
+  teo laugh: I do, don't I? It'll be hiding in there with the albatross. The only true one. | 可不是嘛。它会跟信天翁混在一块儿，一堆故事里只有它是真的。
 - fade bg=gallery music=GLIMMER: He carried it out himself, and unscrewed the lid at arm's length. | 他亲手把罐子捧出去，伸直胳膊，拧开了盖。
 - flicker sound=Thunder: It went up, which I hadn't expected. The thunder arrived at a run, and they rolled away together over the sea. | 它是往上走的，这我没料到。雷声飞奔而至，它们一起滚过海面，远去了。
 - fade bg=kitchen: At supper Posy asked what had become of the pickle jar. | 晚饭时，波茜问腌菜罐哪儿去了。

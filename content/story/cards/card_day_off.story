@@ -9,9 +9,9 @@ me: Four minutes. | 四分钟。
 odile evade sweat: I do not see that. | 我没看见。
 -: The next brought a trombone. The sea, I think, had never had her undivided attention, and was showing off. | 下一道浪送来一支长号。我想，大海从没得到过她的全副注意，正在卖弄。
 odile pain: {0}, it is getting sand in the slide. If I am not numbering things, I do not know what I am for. | {0}，沙子要进拉管了。如果不给东西编号，我不知道自己还有什么用。
-* : Tell me what you'd guess about it. | 不如猜猜它的来历？
+*: Tell me what you'd guess about it. | 不如猜猜它的来历？
   odile: Guess? Without evidence? Very well. A man was serenading someone from a rowing boat, and she said yes, and he needed both arms. | 猜？毫无根据地？好吧。有个人在小船上吹小夜曲，对方答应了，于是他需要腾出两只胳膊。
-* : You don't have to be for anything. | 你不必非得有什么用。
+*: You don't have to be for anything. | 你不必非得有什么用。
   odile wry: That is what one says about ornaments. Still, I suppose that somebody was serenading, and needed both arms suddenly. | 那是形容摆设的话。不过我想，大概是有人在吹小夜曲，忽然需要腾出两只胳膊。
 - music=HEARTH show=odile: She looked startled at herself. Then she looked at the ladle. | 她被自己吓了一跳。然后她看向那只汤勺。
 odile smile: That was thrown. By a ship's cook, at an admiral. He had it coming. | 那是扔出来的。船上的厨子扔的，砸的是海军上将。他活该。

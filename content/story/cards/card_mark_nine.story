@@ -6,9 +6,9 @@ teo: It was a stair sweeper. Then it was a beckoner. Since then it's been a mang
 teo evade: Odile says if it isn't for something by Friday, it goes for scrap. | 奥黛尔说，星期五之前它再派不上用场，就拆了卖废铁。
 -: The Mark Nine stood on its three odd legs, ticking as it cooled. Its mirror drooped. | 第九型用三条不一样长的腿站着，一边冷却一边嗒嗒响。它的镜子耷拉着。
 teo sad: It tries so hard, that's the thing. Whatever you ask, it has a go. It's just never what anyone wanted. | 问题是它真的很努力。叫它干什么它都肯试。只是从来不是人家想要的。
-* : Are we still talking about the machine? | 我们说的还是机器吗？
+*: Are we still talking about the machine? | 我们说的还是机器吗？
   teo wry: Of course. I've only got two legs. | 当然。我只有两条腿。
-* : What does it do when you leave it alone? | 你不管它的时候，它做什么？
+*: What does it do when you leave it alone? | 你不管它的时候，它做什么？
   teo surprise: I don't know. I've never left it alone. | 不知道。我从没不管它过。
 - music=HEARTH: We sat down on the floor and, for once, asked nothing of it. After a while it gave a click and walked to the window. | 我们坐到地板上，头一回什么也不要求它。过了一会儿，它咔哒一声，走到了窗边。
 -: It tilted its mirror, caught the last of the sun, and sent it down the stairwell. Then it shuffled, to keep it there. | 它偏过镜子，接住最后一缕阳光，送进楼梯井。然后挪了挪脚，好让光一直留在那儿。

@@ -10,9 +10,9 @@ odile angry: One under is a theft. One over is an insult. Again. | 少一件是�
 odile: It has no glimmer. It has not been in the sea. Somebody has simply put it here. | 没有微光，也没下过海。是有人直接放在这儿的。
 -: The label said, "For if somebody comes and theirs is not here." | 标签上写着：“要是有人来了，可是没找到自己的，就给他这个。”
 odile evade: The school visited in May. There was a boy who asked what we do when that happens. I said that we have a form. | 五月里学校来参观过。有个男孩问，遇到这种情况我们怎么办。我说，我们有一张表格。
-* : It should go back to him. | 应该还给他。
+*: It should go back to him. | 应该还给他。
   odile: He has not lost it. He knows exactly where it is, and I expect that he thinks of it daily. | 他没有弄丢。他很清楚它在哪儿，而且我猜他天天都在想它。
-* : It's better than the form. | 它比表格强。
+*: It's better than the form. | 它比表格强。
   odile sad: It is a great deal better than the form. | 比表格强得多。
 me: But it can't go in the ledger. It isn't lost. | 可它不能入账。它不是失物。
 odile 2: No. We shall be one over next year as well. I shall have to learn to bear it. | 是的。明年我们还会多一件。我只好学着忍受。

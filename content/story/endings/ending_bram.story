@@ -20,7 +20,7 @@ bram sad music=GLIMMER sound=Chime: Got him by the collar. | 揪住他领子了�
 me: He always did say that he had a sore neck. | 他一直都说那天脖子很疼。
 bram pain: Fourteen years. Been hiding behind the net store. From [i]that[/i]. | 十四年。我躲在渔网仓库后头。躲的就是[i]这个[/i]。
 bram laugh: Ha. Ha! HA! | 哈。哈！哈哈！
--: I had never heard it before. Dust came down from all nine pillars. | 我从没听过他笑。九根柱子上的灰全震了下来。
+-: I had never heard the whole of his laugh before. Dust came down from all nine pillars. | 我从没听他这样放声笑过。九根柱子上的灰全震了下来。
 - fade bg=boathouse music=UNDERTOW show=bram: On the way to the boat he stopped by the green door, and lifted something that hung from the knocker. | 去船上的路上，他在那扇绿门旁停下，拎起门环上挂着的一样东西。
 bram: Couldn't look at this before. Rope. Cut, not frayed. And here, underneath. Roller marks. | 以前不敢细看。绳子。是割断的，不是磨断的。还有这儿，底下。滚木印。
 bram: Red clay in the grain. That's the mainland slip. None on the Holm. | 木纹里有红泥。是对岸船台上的。岛上没有。
@@ -35,6 +35,6 @@ me: Where are we going? | 我们去哪儿？
 bram: Marram. Got fourteen letters to answer. Quicker to say it. | 沙芦镇。有十四封信要回。当面说快些。
 me: And then? | 然后呢？
 bram: Then back. Then breakfast. Then tomorrow, breakfast. Like that. With you. If you want. | 然后回来。然后早饭。然后明天，早饭。就这样。和你。要是你愿意。
--: He had gone as red as the sunrise. It was easily his second longest speech. | 他的脸红得和朝霞一样。这稳稳是他第二长的一段话。
+-: He had gone as red as the sunrise. It was easily his second longest speech. | 他的脸红得和朝霞一样。这绝对算得上他第二长的一段话。
 me: Move over. I'll take one of those. | 挪一挪。分我一支桨。
 - reward=9110: We went round in circles for quite some time. Neither of us minded. | 我们在原地转了好一阵圈子。谁也不在意。

@@ -26,7 +26,7 @@ odile evade: However, I see that the cork has stuck. I shall have to put you dow
 - fade bg=undercroft music=UNDERTOW: I went down once more, by myself. Letter, scarf, oar, gull, fork. | 我又独自下去了一趟。信，围巾，桨，海鸥，音叉。
 -: They would keep. But I had a feeling that if I had known any one of those five a little better, I'd have been asked along. | 它们还能等。可我总觉得，要是我跟那五个人里的哪一位再亲近些，就会有人邀我一起下来。
 - fade bg=causeway music=GLIMMER sound=Gull: They all came to the end of the rocks, and waved until it was ridiculous. | 他们全都送到礁石尽头，挥手挥到有点滑稽的地步。
-lodger enter: Hm, hm, hmm. | 哼，哼，哼——
+lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～
 me: The house is still up. Was that what you wanted? | 房子还立着。这就是你想要的吗？
 lodger: Better. Much better. | 好些了。好多了。
 me: But not all of it. | 但还不是全部。

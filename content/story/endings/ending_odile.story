@@ -1,6 +1,6 @@
 @Ending 34 keeper=odile affection=150
 
-- bg=attic music=GLIMMER sound=Paper: A memorandum came under my door. [i]The head keeper will be dealing with her correspondence at five. A witness is required.[/i] | 门缝下塞进来一份便函：[i]首席守护人将于五时处理信件。需见证人一名。[/i]
+- bg=attic music=GLIMMER sound=Paper: A memorandum came under my door. [i]The head keeper will be dealing with her correspondence at five. A witness is required.[/i] | 门缝下塞进来一份备忘录：[i]首席守护人将于五时处理信件。需见证人一名。[/i]
 - irondoor bg=undercroft show=odile: She had put on her best collar. | 她换上了最好的那副领子。
 odile: I chose five in the morning so that I should not have time to think. I have therefore been up all night. | 我选在凌晨五点，是为了不给自己时间多想。结果我想了一整夜。
 odile sad: You carried this for me, in the water. I watched you, and thought: why, it is only a letter. | 那天在水里，是你替我捧着它。我看着你，心想：原来它只是一封信。
@@ -21,7 +21,7 @@ odile: "I am not going to say come. You would, and you would hate it. You love t
 odile: "So stay, and be happy on purpose. Write when you can. I know that you will want to get it right. I can wait." | “所以留下吧，并且要存心过得快活。有空就回信。我知道你一定想写得妥帖。我等得起。”
 -: She turned it over, in case there was any more. | 她把信翻过来，看背面还有没有。
 odile: She has spelled "purpose" with two Rs. | “快活”的“活”字，她少写了一点。
-odile laugh pic=off: It was the right life. It was the right one all the time, and I have been living it like a waiting room! | 是对的那种人生。一直都是对的，我却把它过成了候车室！
+odile laugh pic=off: It was the right life. It was the right one all the time, and I have been living it like a waiting room! | 我没有选错。这一生从来就没有选错，我却把它过成了候车室！
 -: She cried as she did everything, thoroughly and from the beginning. I held the spectacles. | 她哭起来和做别的事一样，从头开始，一丝不苟。眼镜由我拿着。
 - fade bg=stacks music=UNDERTOW show=odile: Afterwards, she took down the five earlies and turned each one over. | 之后，她取下那五件早到物，一件件翻过来。
 odile 2: Now I can look at this. Under the clip. Inside the lid. On the clapper. They are scratched very small. | 现在我可以正视这件事了。笔夹下面，壶盖里面，钟舌上。都刻得很小。
@@ -35,5 +35,5 @@ odile evade: Somebody properly trained. I should like to think that I had a hand
 odile: There remains one item. Your term has expired, and I have no procedure for what I wish to say. | 还有最后一项。你的任期已满，而我想说的话，没有现成的规程可循。
 odile evade: We had got to page ninety from the front, and page sixty from the back. I should be sorry not to meet in the middle. | 我们从前往后抄到了第九十页，从后往前抄到了第六十页。若不能在中间会合，我会很遗憾。
 me: It'll take years. | 那得好多年呢。
-odile smile: I have checked the figure. It will take all of them. | 我核算过了。需要所有的年头。
+odile smile: I have checked the figure. It will take all of them. | 我核算过了。要用上往后所有的年头。
 - pic=cha_1_Ending reward=9110: That evening I put up the hook. She held the ruler. | 那天傍晚，我把挂钩钉了起来。尺子是她按着的。

@@ -19,7 +19,7 @@ suyin smile: She had two ears, poor thing, and never once heard the sea breathe.
 - fade bg=stacks music=UNDERTOW show=suyin 2: She took the fork upstairs, and touched its stem to each of the earlies in turn. | 她拿着音叉上了楼，把叉柄依次抵在每一件早到物上。
 suyin closed: I needed something true to measure by. Yes. It's the same three notes in all five, and flat by just the same hair. | 我需要一个准音来比。没错。五件里都是同样的三个音，连偏低的那一丝都一样。
 suyin: It's one person. The voice gets older from the door to the pen. And after the pen, it doesn't stop. It gets nearer. | 是同一个人。从门到笔，那声音越来越老。到了笔之后，它没有停，而是越来越近。
-lodger enter: Hm, hm, hmm. | 哼，哼，哼——
+lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～
 suyin sad: Flat by a hair. You missed us so much that you fell in after, didn't you? | 低了一丝。你太想我们了，所以自己也跟着掉了进来，是不是？
 suyin zoom: [F2B84B]There was only one sender, and the sender came too.[-] It's been here since June, counting the mugs. | [F2B84B]寄件人只有一个，而且也跟着来了。[-]它从六月起就在这儿，天天数杯子。
 me: Then who is it? You said that you'd heard the tune somewhere else. | 那它是谁？你说过，在别处也听到过那支调子。

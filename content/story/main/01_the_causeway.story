@@ -3,7 +3,7 @@
 - bg=causeway music=UNDERTOW sound=Wave: The advertisement had been very short. | 那则招聘启事很短。
 -: [i]Cataloguer wanted, November to March. Must have neat handwriting and own gloves. Must not mind the sea.[/i] | [i]招编目员一名，十一月至三月。须字迹工整，自备手套，不介意海。[/i]
 -: It was my twelfth job in six years. What I liked best about it was that it already had an end. | 这是我六年里的第十二份工作。我最中意的一点，是它连哪天结束都写好了。
-voice: Hoy! You with the suitcase! Are you going to the Vault, or just drowning? | 喂！拎箱子的那位！你是要去微光阁，还是单纯想淹一淹？
+voice: Hoy! You with the suitcase! Are you going to the Vault, or just drowning? | 喂！拎箱子的那位！你是要去微光阁，还是专程来喝海水的？
 tam enter music=CAPER: Tam. I'm the post. You've got twenty minutes of road left, and it's a twenty-five minute road. | 我叫塔姆，送信的。这条路还剩二十分钟就淹了，而走完它要二十五分钟。
 me: Is that the lighthouse? It looks as if it's leaning. | 那就是灯塔？看着好像有点歪。
 tam: It's thinking. It's got a lot on its mind. Everything the sea ever took, for a start. | 它在想事情呢，心事重。别的不说，大海拿走的东西可全在里头。
@@ -22,7 +22,7 @@ tam exit: This is as far as I go. Keep between the posts, and if the water says 
 - flicker sound=Wave: When I looked up, the fog had come in and the posts had gone. | 再抬头时，雾已经漫上来，路桩全不见了。
 me sweat: Between the posts. Right. Which posts? | 贴着路桩走。好。路桩呢？
 -: The sea came over my ankles. It was extremely cold, and in no hurry at all. | 海水没过了脚踝。冷得要命，而且一点也不着急。
-lodger enter: Hm, hm, hmm. | 哼，哼，哼——
+lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～
 -: Someone small stood ahead of me, in a wide hat and a long red scarf. I could see the fog through their coat. | 前面站着一个小小的人影，戴宽檐帽，围一条长长的红围巾。透过那件大衣，我看得见雾。
 me: Excuse me. Is this the way to the Vault? | 请问，去微光阁是走这边吗？
 -: The figure looked at me for a long time, the way you look at an old photograph. Then it turned and walked. | 那人影看了我很久，像在看一张老照片。然后它转过身，走了起来。

@@ -24,15 +24,15 @@ me: It's been to a lot of places. | 它去过很多地方。
 posy wry: That's what I said. | 我就是这个意思。
 - shake sound=Crash vibrate=0.3 clear: Far overhead, something went bang. A brass wheel came down the stair, one step at a time, and lay down at my feet. | 头顶高处砰的一声。一只黄铜轮子一级一级蹦下楼梯，在我脚边躺倒了。
 teo laugh enter: Nobody worry! That was meant to come off! Not today, but in the long run. | 大家别慌！它本来就是要掉的！虽然不该是今天，但从长远看是这样。
-teo 2: Teo. Lampwright, inventor, formerly a pirate king. You've just met part of the Mark Eight Automatic Stair Sweeper. | 泰奥，灯匠，发明家，前任海盗王。你刚才见到的是第八型自动扫楼机的一部分。
-posy angry cross: His father keeps a clock shop. He gets seasick in the bath. | 他爸是开钟表铺的。他泡个澡都晕船。
+teo 2: Teo. Lampwright, inventor, formerly a pirate king. You've just met part of the Mark Eight Automatic Stair Sweeper. | 泰奥，灯匠，发明家，前任海盗王。你刚才见到的是第八型自动扫楼梯机的一部分。
+posy angry cross: His father keeps a clock shop. He gets seasick in the bath. | 他爸是开钟表铺的。他自己泡个澡都晕船。
 teo wry: Which is why I had to abdicate. Well, stranger? Your honest opinion of the wheel. | 所以我才退位的嘛。怎么样，新朋友？说说你对这只轮子的真实看法。
 * teo+15: It took the stairs beautifully. | 它下楼的姿势很漂亮。
   teo surprise twinkle: It did, didn't it? A hundred and twelve steps, and never missed one! | 对吧？一百一十二级，一级都没踩空！
   teo smile: I've been solving the wrong problem. Mark Nine goes [i]down[/i]. | 原来我搞错了方向。第九型要做成往[i]下[/i]走的。
 * posy+10: I'd like to stand behind Posy. | 我想站到波茜身后去。
   posy laugh: Sensible! I'm short, but I'm mostly pins. | 明智！我个子是矮，可我浑身都是针。
-- fade bg=kitchen music=HEARTH: They steered me into a kitchen. Most of it was taken up by a man. | 他们把我领进厨房。厨房的大部分被一个男人占着。
+- fade bg=kitchen music=HEARTH: They steered me into a kitchen. Most of it was taken up by a man. | 他们把我领进厨房。一个男人占去了大半间屋子。
 bram enter: Bram. | 布拉姆。
 posy smile: He does the boat and the dinners. That was his welcome speech. He's been working on it all week. | 他管船，也管饭。刚才那是他的欢迎词，准备了整整一个礼拜呢。
 bram 2: Eat. | 吃。
@@ -56,7 +56,7 @@ odile: Your room is the attic. Your term ends on the twenty-first of March, afte
 me: Oh, there's no need for a supper. | 啊，晚餐就不必了。
 - sound=Creak: The chair wobbled. | 椅子晃了一下。
 -: I have never been to one of my own leaving suppers. I find that if you go the day before, nobody has to make a speech. | 我从没出席过自己的送别宴。我发现只要提前一天走，就谁也不用致辞了。
-odile wry: It is not a matter of need. It is in the calendar. Bring your bowl; you have yet to be catalogued. | 这与必不必无关，日历上写着。端上你的碗，你还没有入册。
+odile wry: It is not a matter of need. It is in the calendar. Bring your bowl; you have yet to be catalogued. | 这不是必不必的问题，日历上写着。端上你的碗，你还没有入册。
 - fade bg=stacks music=GLIMMER sound=Chime: She opened a door, and I forgot about the bowl. | 她推开一扇门，我便把碗给忘了。
 -: Shelves went up into the dark, ring upon ring, all of them shining. It was like standing inside a bonfire of small things. | 架子一圈一圈升进黑暗里，每一层都在发光。我像是站在一堆由小物件燃成的篝火中央。
 -: Boots and brooches. A stuffed pike. A whole shelf of keys, all turned very slightly towards their own front doors. | 靴子，胸针，一条狗鱼标本。整整一层钥匙，每一把都微微偏向自家大门的方向。

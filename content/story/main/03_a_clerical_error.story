@@ -15,7 +15,7 @@ me: It came in on Tuesday's tide. Is it yours? | 星期二的潮水送来的。�
 dunlin: It went off the quay fifty years ago, with the washing-up. It's only a spoon. I've got others. | 五十年前跟着洗碗水一起泼下码头的。不过是把勺子，我有的是。
 -: She didn't go, though. She stood holding her basket with both hands. Odile was carefully studying the ceiling. | 可她没有走，两只手紧紧攥着篮子。奥黛尔正专心研究天花板。
 * odile+15: Set it down near her, and wait. | 把勺子放在她手边，等着。
-  -: I put it on the corner of the desk and went on with my label. It took her four minutes by the hall clock. | 我把它放在桌角，继续写标签。按门厅的钟算，她用了四分钟。
+  -: I put it on the corner of the desk and went on with my label. It took her four minutes by the hall clock. | 我把它放在桌角，继续写标签。按门厅的挂钟算，她用了四分钟。
 * odile+5: Ask her who chewed the handle. | 问她勺柄是谁咬的。
   dunlin: My Robbie, when his teeth were coming. He's a harbourmaster now. Bald as a bun. Oh, give it here. | 我家罗比，长牙那会儿咬的。如今都当上港务长了，头秃得像个面包。唉，拿来吧。
 - memory music=GLIMMER sound=Chime show=dunlin: Her fingers closed on the wood. The gold ran up her arm like tea into a sugar lump. | 她的手指握住了木柄。金光顺着手臂漫上去，像茶水渗进方糖。

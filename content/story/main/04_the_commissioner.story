@@ -19,7 +19,7 @@ posy pain: No. Not that. Anything else, you horrible bird, have the bishop's... 
 -: She had gone white under her freckles. The gull turned for the window. | 她雀斑底下的脸一下子白了。海鸥转身朝窗口走去。
 * posy+15 time=8: Dive for the loose end. | 扑过去抓线头。
   - plunge sound=Crash: I went across the table on my stomach and got two fingers to it. He flew. The ball paid out like an anchor chain. | 我肚皮贴着桌面滑过去，两根手指勾住了线头。它飞了，线团像锚链一样哗哗放开。
-  -: For a moment I was flying a gull. Then he ran out of wool, said something official, and let go. | 有那么一会儿，我在放一只海鸥。后来线放完了，它发表了一句官方意见，松了嘴。
+  -: For a moment I was flying a gull. Then he ran out of wool, said something official, and let go. | 有那么一会儿，我简直是在拿海鸥放风筝。后来线放完了，它发表了一句官方意见，松了嘴。
 * posy+10 time=8: Offer him my lunch. | 拿我的午饭跟它换。
   -: I held up my sandwich. He considered the offer, dropped the wool out of the window, and took my other sandwich too. | 我举起三明治。它审议了一下，把毛线丢出窗外，顺便把我另一块三明治也征收了。
 *: Shout "Shoo!" | 大喊一声“去！”
@@ -33,7 +33,7 @@ posy closed: The other half of something. | 某样东西的另一半。
   posy smile: You're not going to ask, are you? That's very cunning. It makes me want to tell you. | 你不打算问了，是吧？真狡猾，弄得我倒想告诉你了。
   posy wry: Not today, though. | 不过不是今天。
 * posy+5: Half of what? | 什么东西的另一半？
-  posy laugh sweat: Of your business, duck, and the first half's none! | 你闲事的另一半，小鸭子，前一半叫“少管”！
+  posy laugh sweat: Of your business, duck, and the first half's none! | “闲事”呀，小鸭子，前一半是“少管”！
 posy 2: Anyway, I've cut you some oilskins. They're in the wardrobe. When it rains here it comes from underneath. | 对了，我给你裁了一身油布雨衣，在衣橱里。这儿的雨是从下往上下的。
 - clear: On the way back I saw the small figure in the hat, up on the gallery, watching us. | 回去的路上，我看见那个戴帽子的小人影站在灯廊上，正望着我们。
 - reward=3000: I looked at its scarf, and then at the wool. But it was a long way up, and one red is much like another. | 我看看它的围巾，又看看毛线。不过离得那么远，红色和红色总是差不多的。

@@ -7,7 +7,7 @@ teo: He's got a bubble in him. He does his best. He's my favourite, but don't le
 me: How do you tell the rest apart? | 其余的你怎么分得清？
 teo smile: I pay attention. It isn't hard. You'd be amazed how many people can't be bothered. | 用心看就行了，一点也不难。你都想不到有多少人懒得看。
 teo 2: Other lighthouses say "keep off". Ours says "over here". Lost things see it from the bottom of the sea. | 别的灯塔都在说“别过来”，咱们这座说的是“在这儿呢”。失物在海底都看得见。
-teo wry: But why wait for the tide? Behold the Mark Nine Long-Range Beckoner. It's the stair sweeper, with a mirror on. | 可为什么要干等潮水呢？请看，第九型远程招手机。就是扫楼机加了面镜子。
+teo wry: But why wait for the tide? Behold the Mark Nine Long-Range Beckoner. It's the stair sweeper, with a mirror on. | 可为什么要干等潮水呢？请看，第九型远程召唤器。就是扫楼梯机加了面镜子。
 teo: It narrows the beam to a needle. We point it at the sea and fish up another green one. Then we'll have data! | 它能把光束收成一根针。对准海面，再钓一件绿的上来，咱们就有数据了！
 me: Does Odile know? | 奥黛尔知道吗？
 teo evade sweat: Odile knows so many things. It seemed unkind to add one. | 奥黛尔要知道的事已经那么多了，再添一件，我于心不忍。
@@ -22,7 +22,7 @@ teo surprise ?: That's a lot of something. What would there be a lot of? | 来�
 - shake sound=Crash vibrate=0.4: It broke on the rocks, and the spray went as high as the gallery. It went [i]flump[/i] against the glass. | 浪拍在礁石上，浪花一直溅到灯廊那么高，打在玻璃上，发出[i]噗噗[/i]的闷响。
 - fade bg=gallery: Socks. Three hundred and six of them, and no two alike. | 袜子。三百零六只，没有两只是一对的。
 teo laugh 2: It works! It's useless, but it works! Did you see? Were you looking? | 成了！虽然没用，但是成了！你看见没有？你刚才在看吗？
--: He asked it laughing. But he had turned right round to check. | 他是笑着问的，可他整个人都转了过来，要看个确实。
+-: He asked it laughing. But he had turned right round to check. | 他是笑着问的，可他整个人都转了过来，非要亲眼确认不可。
 * teo+15: I was looking the whole time. | 我从头到尾都在看。
   teo surprise: Oh. | 哦。
   teo smile: Well. Good. That's, yes. You've a sock on your shoulder. | 嗯。好。那个，对。你肩膀上有只袜子。

@@ -17,7 +17,7 @@ teo: Could be a cousin. Lots of kettles have been dropped on that exact spot by 
 posy surprise: It's so thin! Look, it's been polished nearly through. And somebody's put a cosy on the handle. | 都这么薄了！看，快给擦穿了。还有人给壶把缝了个布套。
 odile: Bram. You are not obliged. But if it is yours, your hand would tell us. | 布拉姆，你没有义务这么做。不过如果它是你的，你的手会告诉我们。
 - show=bram closed: He took off one glove and laid his palm on the copper. We all leaned in. | 他摘下一只手套，把掌心贴在铜壁上。我们全都凑了过去。
-bram sad: Shut. It's my kettle. Not my memory. | 不开。壶是我的。记忆不是。
+bram sad: Shut. It's my kettle. Not my memory. | 打不开。壶是我的。记忆不是。
 me: So somebody else loses it. Later. | 那就是别人把它弄丢的。在以后。
 bram angry cross: Nobody's having my kettle. | 谁也别想拿走我的壶。
 odile closed: One is an error. Two is a category. They will need a name and a shelf. | 一件是错误，两件就是门类了。得给它们一个名称，一层架子。

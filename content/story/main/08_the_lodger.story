@@ -1,8 +1,8 @@
 @Episode 8 number=7
 
-- bg=attic music=UNDERTOW: I couldn't sleep. My suitcase stood by the bed, still packed. I find it quicker to take things out as I need them. | 我睡不着。箱子立在床边，还没打开收拾过。我觉得用一样拿一样比较省事。
+- bg=attic music=UNDERTOW: I couldn't sleep. My suitcase stood by the bed, still packed. I find it quicker to take things out as I need them. | 我睡不着。箱子立在床边，东西一直没拿出来归置。我觉得用一样拿一样比较省事。
 - sound=Creak: At ten past two, I noticed that someone was sitting on it. | 两点十分，我发现箱子上坐着个人。
-lodger enter: Hm, hm, hmm. | 哼，哼，哼——
+lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～
 me: That's my suitcase. | 那是我的箱子。
 -: It nodded, and sat a little more heavily. Then it got up, went through the door without troubling the latch, and waited. | 它点点头，坐得更用力了些。然后它站起来，没劳驾门闩就穿门而出，在外面等着。
 - fade bg=gallery sound=Wind: I followed it up to the gallery, where a blanket was keeping watch. | 我跟着它上了灯廊。一条毯子正在那里守夜。

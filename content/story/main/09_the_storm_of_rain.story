@@ -23,7 +23,7 @@ posy surprise: Not like that you won't! Pegs, duck! The yellow ones! | 穿这身
 suyin off: {0}! Big one! Count three! | {0}！大的来了！数三下！
 - rays sound=Wave: The shutter swung out towards me. Behind it, the sea stood up. | 护板朝我荡了过来。在它后面，大海站了起来。
 * all+7 time=6: Grab it and let the wave slam it. | 抓住护板，借浪把它拍上。
-  - shake sound=Crash vibrate=0.6: The wave threw me and the shutter at the wall together. I shot the bolt while we were both still there. | 浪把我和护板一起拍到墙上。趁着我俩都还贴在那儿，我插上了门闩。
+  - shake sound=Crash vibrate=0.6: The wave threw me and the shutter at the wall together. I shot the bolt while we were both still there. | 浪把我和护板一起拍到墙上。趁着我俩都还贴在那儿，我推上了插销。
   -: Inside, four thousand small lights steadied. | 屋里，四千点小小的光稳住了。
 *: Run back for the door. | 掉头往门口跑。
   - plunge sound=Crash vibrate=0.6: The wave picked me off the ledge like a crumb. The rope went tight. Four people and a blanket hauled me up. | 浪把我像面包屑一样从石檐上掸了下去。绳子绷紧了，四个人加一条毯子把我拽了上来。

@@ -14,7 +14,7 @@ odile closed: The undercroft. Somebody must inspect the foundations, and I find 
 -: Each had a label, properly numbered. Under [i]Owner[/i], in five kinds of ink, each said [i]Unknown[/i]. | 每样都有标签，编号齐全。“物主”一栏里，五种墨色都写着[i]不详[/i]。
 -: I knew those inks. I had signed my name beneath them. | 这五种墨色我认得。我的名字就签在它们下面。
 -: The letter was lying in a drip. I tried to slide it along, and couldn't. It was like trying to slide a church. | 那封信正好在滴水的地方。我想把它挪开一点，却挪不动。简直像在推一座教堂。
-lodger enter: Hm, hm, hmm. | 哼，哼，哼——
+lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～
 -: The Lodger went along the shelf, nodding to each thing in turn. At the end was a gap, about as long as a pen. | 房客沿着架子走过去，朝每样东西点点头。架子尽头有一处空位，大约一支笔那么长。
 lodger exit: Six. | 六。
 - fade bg=kitchen music=HEARTH: When I came up they were all in the kitchen, being extremely busy with the same teapot. | 我上来时，他们全在厨房里，围着同一把茶壶忙得不可开交。
@@ -30,7 +30,7 @@ odile: Well? Your report. | 如何？请汇报。
   me: Bright as the day they were made. | 跟刚做出来那天一样亮。
 suyin: It's how we all came here, you know. Each of us walked over to claim something. | 其实我们都是这么来的。每个人走过那条堤道，都是为了认领点什么。
 suyin closed: And we got as far as the shelf, and asked if there were any jobs going. | 结果走到架子跟前，开口问的却是：这儿还招人吗。
-odile evade: I was born here. I merely had less far to not go. | 我生在这里。只不过我退缩的路程比较短。
+odile evade: I was born here. I merely had less far to not go. | 我生在这里，所以连打退堂鼓都比别人近。
 me: Nobody is made to claim. I know. But the letter weighs more than I do. | 不强迫任何人认领，我知道。可那封信比我还重。
 teo surprise ?: Say that again? Not as a metaphor? | 你再说一遍？不是打比方？
 me: Not as a metaphor. | 不是打比方。

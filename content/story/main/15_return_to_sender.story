@@ -26,7 +26,7 @@ odile evade: No. I am afraid that it says "come". | 不。我怕信上写的是�
 odile sad zoom: Because I would have gone, {0}. I would have put down the pen and gone, and had some other life. | 因为我会去的，{0}。我会放下笔就走，去过另一种人生。
 odile closed: So long as it is sealed, I have not missed anything. I have merely not yet dealt with my correspondence. | 只要它还封着，我就什么也没有错过。我只不过是有封信尚未处理。
 -: The candle had burned down to a puddle. She was waiting, I think, to be told off. | 蜡烛已经烧成了一汪。我想，她是在等人数落她。
-* odile+15: This life wasn't the wrong one. | 这一种人生，也没有过错。
+* odile+15: This life wasn't the wrong one. | 你这一种人生，并没有选错。
   odile surprise: You cannot possibly know that. | 这你不可能知道。
   me: I've had twelve, and yours is the first I've been jealous of. | 我换过十二种，你这种是头一个让我羡慕的。
   odile smile: ...Noted. | ……记下了。
@@ -34,7 +34,7 @@ odile closed: So long as it is sealed, I have not missed anything. I have merely
   odile: Is it? What does one find, at the other end? | 是吗？走到那一头，会有什么？
   me: A room. Generally with a picture of a boat. | 一个房间。墙上通常挂着一幅船的画。
 *: You should just open it. | 你直接拆开不就好了。
-  odile angry: Rule three, cataloguer. I did not write it for the public. | 第三条规矩，编目员。那一条我可不是为公众写的。
+  odile angry: Rule three, cataloguer. It is not there only for the public. | 第三条规矩，编目员。那一条可不只是为公众定的。
 - sound=Creak: Under our feet, the ninth pillar shifted its grip. | 在我们脚下，第九根石柱换了换手。
 odile sad: I know what it weighs. I know what it is doing to my house. Is that not absurd? And still I cannot. | 我知道它有多重，也知道它在对我的房子做什么。很荒唐吧？可我还是做不到。
 - show=odile: She lit a fresh candle from the old one, and found her place. | 她就着残烛点燃一支新的，找到刚才抄到的地方。

@@ -9,7 +9,7 @@ me: Posy, you've sewn your sleeve to the table. | 波茜，你把袖子缝在桌
 posy surprise: So I have. | 还真是。
 - music=off show=posy sad: She looked at it. She gave it a small tug. Then her face went, all at once, like a dropped stitch. | 她看着袖子，轻轻扯了一下。然后她的脸一下子垮了，像脱了一针的毛衣。
 * posy+15: Sit down and unpick it, slowly. | 坐下来，慢慢替她拆线。
-  -: There were about thirty stitches. I made them last. | 一共三十来针。我拆得很省。
+  -: There were about thirty stitches. I made them last. | 一共三十来针。我故意拆了很久。
 * posy+7: Sew my own sleeve down beside it. | 把我的袖子也缝在旁边。
   posy laugh: Oh, you fool. Backwards, too. Now neither of us can get a hanky. | 哎，你这傻瓜。还是反着缝的。这下谁也够不着手绢了。
 posy sad music=GLIMMER: It's this week, that's all. She always had it done by Midwinter. A new scarf every year, whether I'd grown or not. | 就是这个星期闹的。她总是赶在冬至前织完。每年一条新围巾，不管我长没长个儿。
@@ -29,7 +29,7 @@ posy pain zoom: While it's on the needles, she's in the middle of something. You
 * posy+20 price=30: Send to Marram for two teas. | 托人从镇上买两杯茶来。
   -: They came from the stall on the quay, by Tam, stone cold. She held hers for a long time. | 茶是码头那个摊子上的，由塔姆送到，早凉透了。她捧了很久很久。
   posy smile: I never did drink mine, that day. Oh, it's dreadful. It's just the same. Thank you. | 那天我那杯一直没喝。哎，真难喝。跟从前一模一样。谢谢你。
-lodger enter: Hm, hm, hmm. | 哼，哼，哼——
+lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～
 -: It had come in through the wardrobe. It stood by her chair and held one hand just above her hair. | 它是穿过衣橱进来的。它站在她椅子旁，一只手悬在她头发上方。
 posy smile: Hello, you. It always turns up when I'm low. It's got a lovely bit of red on, hasn't it? | 是你呀。我一难过它就来。它那条红围巾真不错，是吧？
 posy ?: I've never had a proper look. Come here a minute, let's see your tension... | 我还没仔细看过呢。过来一下，让我瞧瞧你这针脚松紧……

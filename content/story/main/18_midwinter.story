@@ -23,7 +23,7 @@ odile closed: I have found that a person may hum and still be accurate. {0}? | �
 - sound=Paper music=GLIMMER clear: It was a brass hook. | 是一只黄铜挂钩。
 teo smile: I cast it, Bram polished it, Posy did the bag, Odile authorised it, and Suyin had the idea in her sleep. | 我铸的，布拉姆擦的，袋子是波茜缝的，奥黛尔批准的，主意是素音做梦想出来的。
 suyin: It's for the loft. To hang your suitcase on. It only holds them if they're empty. | 是钉在顶棚上挂箱子用的。只有空箱子才挂得住。
-odile evade: There is no implication. The post ends in March. It is merely that the post could be made not to. | 并无任何暗示。任期到三月为止。只不过，也可以让它不为止。
+odile evade: There is no implication. The post ends in March. It is merely that the post could be made not to. | 并无任何暗示。任期到三月为止。只不过，这个期限也并非不能取消。
 -: I thought of the ferry ticket, upstairs, between two shirts. | 我想起楼上那张船票，就夹在两件衬衫中间。
 me: It's a very good hook. | 这钩子真好。
 -: It was true, so the chair let it go. | 这是实话，所以椅子没跟我计较。

@@ -11,7 +11,7 @@ posy shout: The white one, with the hood! That cold'll go through anything else 
 - bg=hall outfit=3102: There was frost on the inside of the door. I reached for the pegs. | 门的内侧都结了霜。我把手伸向衣帽钩。
 * right
   - door bg=frost sound=Wind: The cold came at me with its teeth out, and got a mouthful of fleece. | 严寒龇着牙扑上来，只咬到满嘴羊毛。
-  -: In each pocket I found a hot potato. I have never loved anyone as I loved Posy then. | 两边口袋里各有一只烤土豆。那一刻，我对波茜的爱无人能及。
+  -: In each pocket I found a hot potato. I have never loved anyone as I loved Posy then. | 两边口袋里各有一只烤土豆。我这辈子爱谁，都没有那一刻爱波茜爱得深。
 * wrong
   - door bg=frost sound=Wind: The cold went straight through me and out the other side, taking things with it. | 严寒径直穿透了我，从另一边出去时，还顺走了些什么。
   -: Within a hundred yards my eyelashes had frozen together, and I was steering by Bram's swearing. | 不到一百步，我的睫毛就冻在了一起，只能循着布拉姆的骂声找方向。
@@ -20,7 +20,7 @@ bram shout rush: TAM! TAM! | 塔姆！塔姆！
 - glare: Everything was white. There was no up or down to it. Then, off to the left, there was one red dot. | 四下全是白的，分不出上下。然后，左边远远地出现了一个红点。
 tam sweat2: Oh, hello. I've got a seed catalogue for you. I just thought I'd have a little sit down first. | 啊，你们好。我给你们带了本种子目录。我就是想先坐下歇一小会儿。
 - shake sound=Creak vibrate=0.4: He was sitting on the sea. As Bram stepped towards him, it groaned, and a black line ran between them. | 他坐在海面上。布拉姆刚朝他迈出一步，冰就呻吟起来，一道黑线从两人之间蹿过。
-bram pain rays: Too heavy. I'm too heavy. Not again. | 太重了。我太重了。别再来一次。
+bram pain rays: Too heavy. I'm too heavy. Not again. | 太重了。我太重了。不能再来一回了。
 * bram+15 time=7: Lie flat. Bram, hold my ankles! | 趴下。布拉姆，抓住我的脚！
   -: I slid out like a tray and got both fists in the satchel strap. Two hands closed on my ankles like mooring rings. | 我像只托盘一样滑出去，两手死死攥住邮包带。两只大手扣住我的脚踝，牢得像系船的铁环。
   bram shout: Got you. GOT you. Both. | 抓住了。抓住了！两个都在。
@@ -37,4 +37,4 @@ bram sad: It cracks. And it's all true. | 就会裂。那就全都应验了。
 -: The crack was shaped like a lightning bolt, with a fork at the top. | 那道裂纹像一道闪电，顶上分了个叉。
 teo sad: She didn't even stop to undo my knots. She used the bread knife. | 她连我打的结都没解，直接上了面包刀。
 odile closed: So that is how it happens. I had wondered what could possibly make me do it. | 原来是这么裂的。我先前一直在想，究竟什么事能让我去敲它。
-odile smile reward=9110: It turns out to have been no trouble at all. | 结果一点也不为难。
+odile smile reward=9110: It turns out to have been no trouble at all. | 原来一点都不难。

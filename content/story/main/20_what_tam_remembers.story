@@ -6,7 +6,7 @@ tam: That's twice now, you know. I was eight the first time. The night the ferry
 me: Bram was there? | 布拉姆也在？
 tam: Stroke oar in the lifeboat. I don't remember much. Black water, and then being in a boat with a sore neck. | 他是救生艇的领桨。我记不太清了，就记得黑乎乎的水，然后人就在船上，脖子很疼。
 tam: They got everybody off. But the lifeboat lost an oar and slewed on the rocks, and was never any good after. | 人全救下来了。可救生艇丢了一支桨，打横撞上礁石，从此就废了。
-tam gloom: He handed in his jersey next morning. I've written him a thank-you every year. I've never had the nerve to deliver it. | 第二天一早他就退了队服。我每年都给他写一封感谢信，可从来没胆子投递。
+tam gloom: He handed in his jersey next morning. I've written him a thank-you every year. I've never had the nerve to deliver it. | 第二天一早他就交还了队服。我每年都给他写一封感谢信，可从来没胆子投递。
 - sound=Paper: He dug in the satchel. Fourteen envelopes, starting in crayon. | 他在邮包里翻了翻。十四个信封，最早的是用蜡笔写的。
 tam: You could take them. Only they've no stamps, and I can't let them go unstamped. I took an oath. | 要不你替我送吧。可它们没贴邮票，没贴邮票我不能放行，我宣过誓的。
 * price=10: Buy fourteen stamps. | 买十四张邮票。

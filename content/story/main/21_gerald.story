@@ -27,7 +27,7 @@ teo smile: And it flew, {0}. Right down the shop, over all the clocks, flapping 
 teo sad: And he said, "Very good," with the glass still in his eye. He never lifted his head. | 他说了句“很好”，放大镜还卡在眼睛上。连头都没抬。
 teo evade: So I walked down to the quay, wound it right up, and pointed it at the sea. Eleven yards. | 我就走到码头，把发条上满，对准了大海。十米。
 teo wry: Next day he had a streaming cold and didn't mention it, and we've gone on not mentioning it ever since. | 第二天他得了重感冒，对这事一字不提。从那以后，我们就一直这么不提着。
-me: If you threw it away, why did it come here? The lamp only draws things that somebody's lost. | 既然是你扔掉的，它怎么会来这儿？灯只招得来别人弄丢的东西。
+me: If you threw it away, why did it come here? The lamp only draws things that somebody's lost. | 既然是你扔掉的，它怎么会来这儿？灯只招得来被人弄丢的东西。
 teo surprise ?: Well, I suppose I... Huh. | 这个，大概是我……咦。
 teo evade: No. If I pick it up, I get the back of his head again, in full colour. I've seen it. | 算了。一拿起它，我就得把他的后脑勺再看一遍，还是全彩的。我看够了。
 -: He was turning the green Gerald over and over. It had been strung on a thread, to hang in a window. | 他把绿色的杰拉德翻来覆去地看。它被穿上了一根线，像是曾经挂在窗前。

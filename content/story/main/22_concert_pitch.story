@@ -8,7 +8,7 @@ suyin: Gerald: a clock. And behind them all there's a sort of tune, very worn. I
 - sound=Crash clear: Then she clapped both hands over her mouth, and the stool went over, and she was gone. | 接着她用双手捂住了嘴，凳子翻倒，人已经不见了。
 -: It was three o'clock. I went up the stair, feeling each step with my hand, until I found the warm one. | 正是三点钟。我顺着楼梯往上，一级一级用手摸，直到摸着暖的那一级。
 - fade bg=hall music=GLIMMER show=suyin sad: It was the sixty-first. She was on it, with the blanket over her head. | 是第六十一级。她就坐在那儿，毯子蒙着头。
-suyin sad: Was it flat? | 唱低了吗？
+suyin sad: Was it flat? | 音偏低了吗？
 * suyin+15: I don't know. It made my arms tingle. | 不知道。我起了一身鸡皮疙瘩。
   suyin surprise: That isn't a musical term. | 这可不是音乐术语。
   suyin smile: It's better than the ones I used to get. | 不过比我从前听到的那些都好。

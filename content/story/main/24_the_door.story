@@ -16,7 +16,7 @@ suyin sad: Nobody took it down. | 没有人把它摘下来。
 - shake sound=Wave vibrate=0.4 music=STORM clear: A bigger wave came. The door leaned out over Posy, slowly, like someone about to tell her a secret. | 一道更大的浪来了。那扇门缓缓朝波茜倾过去，像是要跟她说句悄悄话。
 * posy+15 time=6: Pull Posy clear. | 把波茜拉开。
   - sound=Crash: We went over backwards together. It came down where she had been, with the slam of all slams. | 我们俩一起仰面摔倒。门砸在她刚才站的地方，发出有史以来最响的一声摔门。
-  posy pain: I've got the wreath. I don't know why I saved the wreath. Thank you for saving the me. | 花环我抢下来了。我也不知道干吗要救花环。谢谢你救了我。
+  posy pain: I've got the wreath. I don't know why I saved the wreath. Thank you for saving the me. | 花环我抢下来了。我也不知道干吗要救花环。谢谢你把我这件也抢下来了。
 * bram+10 time=6: "Bram! Door!" | “布拉姆！门！”
   - show=bram angry: He crossed ten feet of water without seeming to use it, and took the whole weight on his back. | 他一步跨过三米宽的海水，好像根本没沾着，用后背扛住了整扇门。
   bram pain: After you. | 你先请。

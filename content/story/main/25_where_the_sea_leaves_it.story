@@ -15,7 +15,7 @@ tam: Deliver to the last place it was. That's regulations. A real one, for once.
   suyin sleepy: Yes. Oh, that's why it sounds so apologetic. The poor thing's been doing its best. | 对。啊，难怪它听起来那么过意不去。可怜的，它已经尽力了。
 * odile+10: Take it to Odile. | 去找奥黛尔。
   odile closed: Say it once more, in order. Yes. I am afraid that it is properly filed. | 按顺序再说一遍。是的。恐怕这样归档完全正确。
-- fade bg=kitchen music=UNDERTOW: I called a meeting. I had never called anything before, except cabs. | 我召集了一次会议。在这以前，我只召过出租马车。
+- fade bg=kitchen music=UNDERTOW: I called a meeting. I had never called anything before, except cabs. | 我召集了一次会议。在这以前，我召集过的只有出租马车。
 me: What the sea takes, it leaves at the Vault. Always. It hasn't missed once in two hundred years. | 大海拿走的，都会留在微光阁。向来如此，两百年没出过一次差错。
 odile: That is the entire basis of the institution. | 这正是本机构存在的全部依据。
 me zoom: So when it takes the Vault, where does it leave that? | 那么，等它拿走了微光阁，该留在哪儿？
@@ -23,7 +23,7 @@ me zoom: So when it takes the Vault, where does it leave that? | 那么，等它
 posy surprise: Well, at the... Oh. | 那当然是留在……哦。
 me: It goes to the last place the address was. Only it isn't a place. It's this winter. | 它会投到这个地址最后存在的地方。只不过那不是一个地方，而是这个冬天。
 teo: After the twenty-first of March there's no "here" to wash up at. So it all washes up at "before". | 三月二十一日以后，就没有“这里”可以漂了。所以全都漂到了“从前”。
-bram sad: So it's done. Already. | 那就是定了。已经。
+bram sad: So it's done. Already. | 那就是已经定了。
 odile closed: The bell cracked precisely as we were shown. I think that we must regard the matter as closed. | 钟裂得和我们看到的分毫不差。我想，此事只能视为已有定论。
 suyin: But it doesn't all wash up. Does it? | 可是并没有全都漂来呀，对吧？
 suyin 2: Ninety thousand things go in the water on one night. We should be up to our necks in green. We've had five. | 九万件东西一夜之间落进海里，我们早该被绿光埋到脖子了。可只来了五件。

@@ -33,7 +33,7 @@ me: So I worked out that if you miss the end, it hasn't exactly ended. They're a
 posy sad: In the middle of something. | 事情做到一半。
 odile evade: Not yet dealt with. | 尚未处理。
 suyin smile: Oh dear. There are six of us, aren't there? I did think you fitted in very quickly. | 哎呀。原来我们是六个呀。我就说你怎么融入得这么快。
-odile: Nobody is made to claim, {0}. That includes us. The ticket is your property. | 不强迫任何人认领，{0}。我们也包括在内。这张票是你的。
+odile: Nobody is made to claim, {0}. That includes us. The ticket is your property. | 不强迫任何人认领，{0}。哪怕要认领的是我们。这张票是你的。
 -: She slid it across the table. I'd like to say that I tore it up. | 她把票从桌面上推过来。我很想说，我当场把它撕了。
 - clear: I put it in my pocket. It weighed about as much as a potato. | 我把它放进了口袋。它差不多有一颗土豆那么重。
 bram 2: Still got to eat. | 饭还是得吃。

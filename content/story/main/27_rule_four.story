@@ -13,7 +13,7 @@ odile angry: It has never been done. We keep. They come. If we go knocking on do
   me: By whom? | 谁传的？
   odile closed: By head keepers. ...Oh, give me the pen. | 历任首席守护人。……唉，把笔给我。
 * suyin+15: Being asked isn't being made. | 问一声，不等于强迫。
-  suyin: It isn't, Odile. Nobody's ever asked me. I'd say no. But I'd so like to have been asked. | 是不等于，奥黛尔。从来没人问过我。我会说不要，可我多希望有人问过呀。
+  suyin: It isn't, Odile. Nobody's ever asked me. I'd say no. But I'd so like to have been asked. | 确实不等于，奥黛尔。从来没人问过我。我会说不要，可我多希望有人问过呀。
   odile sad: ...So should I. Somebody give me a pen. | ……我也是。谁给我一支笔。
 - sound=Paper music=GLIMMER show=odile 2: The three rules were painted on a board by the door. She had to write the new one quite small. | 三条规矩漆在门边的一块木板上。新的那条，她只好写得很小。
 odile smile: "Four. Anybody may be asked." | “第四，对任何人，都可以问一声。”

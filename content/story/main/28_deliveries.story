@@ -7,7 +7,7 @@ tam notes: I've had a word with the other posties. Anything for foreign parts, s
 -: Even the heaviest came along quietly, once it had an address on it. | 哪怕是最沉的，只要贴上了地址，也就乖乖跟着走了。
 -: One in five said no. We thanked them and wheeled it back, and it was always a little lighter for having been asked. | 每五个人里有一个说不要。我们道过谢，再推回来。可只要被问过，它总会轻上一点。
 odile laugh 2 bg=stacks: I have run out of red ink! Run out! I am using beetroot! | 红墨水用完了！居然用完了！我在用甜菜汁！
--: There were three jobs to be had each tide, and never enough of me. | 每趟潮水都有三样活儿要干，而我总是不够分。
+-: There were three jobs to be had each tide, and never enough of me. | 每趟潮水都有三样活儿要干，我只恨分身乏术。
 * teo+15: Ride lookout on the Mark Fourteen. | 坐上第十四型当瞭望员。
   teo laugh rush: Post to port! Puddle to starboard! Are you looking? This is the best day of my life! | 左舷有路桩！右舷有水坑！你在看吗？这是我这辈子最棒的一天！
   -: We passed the clock shop at speed. Someone was standing in the doorway, with a glass pushed up on his forehead. | 我们飞驰过钟表铺。门口站着一个人，放大镜推到了额头上。

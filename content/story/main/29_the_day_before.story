@@ -14,7 +14,7 @@
   - memory: There was one note in it, sung very softly, and a little flat. | 里面是一个音，唱得很轻，稍稍有点低。
 - door bg=causeway music=UNDERTOW sound=Wind: I went anyway. I want that in the record. I picked up my suitcase and went. | 我还是走了。这一点请记录在案：我拎起箱子，走了。
 -: The sea had gone out farther than I had ever seen it, like a fist drawn back. | 海水退得前所未有地远，像一只往后收的拳头。
-lodger enter: Hm, hm, hmm. | 哼，哼，哼——
+lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～
 -: It was waiting halfway, just where we had first met. It didn't bar the road. It fell in beside me. | 它等在半路上，正是我们初次相遇的地方。它没有拦路，只是跟我并肩走了起来。
 me: I'm not being any use. One more pair of hands won't matter. They'd need four hundred. | 我留下也没用。多一双手又能怎样，他们要的是四百双。
 me: And it's kinder, really. Nobody has to make a speech. | 而且这样其实更体贴，谁也不用致辞。
@@ -29,7 +29,7 @@ lodger: Tired. | 累了。
 -: We had come to the end of the causeway. To the left, the ferry was getting up steam. To the right was the village. | 我们走到了堤道尽头。左边，渡船正在生火。右边是镇子。
 -: The Lodger stopped at the last post, as if it had come to the end of a lead. It didn't say "stay" this time. It just looked. | 房客在最后一根路桩旁停住，像是绳子到了头。这一次它没说“留下”，只是看着我。
 - clear sound=Bell: The ferry rang its bell. And I thought, with great irritation: [i]if you were on fire, they'd come like a shot.[/i] | 渡船敲响了钟。而我十分恼火地想起一句话：[i]要是你们着了火，他们跑得比谁都快。[/i]
--: All winter we had been offering these people help. Not one of us had thought of needing it. | 整个冬天，我们都在提出要帮这些人。谁也没想过，我们可以开口求他们帮忙。
+-: All winter we had been offering these people help. Not one of us had thought of needing it. | 整个冬天，我们一心只想着帮这些人。谁也没想过，我们可以开口求他们帮忙。
 * all+7: Put down the suitcase. | 放下箱子。
   -: I left it standing in the road. It looked like somebody waiting for a train, and I felt sorry for it. | 我把它留在了路中间。它看上去像个在等火车的人，我有点可怜它。
 * all+7: Give the ticket to the Commissioner. | 把船票交给专员。

@@ -28,7 +28,7 @@ posy sad: It was for your leaving present. So you'd be able to find your way bac
 pell pic=off music=STORM: That's the last shelf! Everyone ashore! She's lighter by eight parts in ten, and I have never been so nearly wrong! | 最后一架了！全体上岸！轻了八成，我这辈子从没离“算错”这么近过！
 - shake bg=undercroft sound=Wave vibrate=0.6: Six of us didn't go ashore. The tide came back like a wall falling over, and got under the house, and lifted. | 我们六个没有上岸。潮水像一堵墙倒下来似的回来了，钻到房子底下，往上一抬。
 - red sound=Crash: The ninth pillar split from top to bottom. The five things blazed on their shelf. | 第九根石柱从顶裂到底。那五样东西在架上灼灼发亮。
-odile pain: It is ours that are doing it. Go, {0}. We cannot claim them and we cannot leave them. It is not your weight. | 是我们的东西在压垮它。走吧，{0}。我们认领不了，也丢不下。这不是你的重量。
+odile pain: It is ours that are doing it. Go, {0}. We cannot claim them and we cannot leave them. It is not your weight. | 是我们的东西在压垮它。走吧，{0}。我们认领不了，也丢不下。这份重量不该你来扛。
 - rays clear: The stair was just behind me. I have always known where the exits are. | 楼梯就在我身后。我一向知道出口在哪儿。
 * all+10 time=8: Carry each other's! | 互相替对方拿！
   me: They go light when someone else knows! And we all know! Posy, take the oar! Bram, the scarf! | 有别人知道，它就会变轻！而我们都知道！波茜，拿桨！布拉姆，拿围巾！

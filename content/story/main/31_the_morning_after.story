@@ -4,7 +4,7 @@
 -: I had never seen the day after before. It looked much like other days. I don't know what I'd been expecting. | 我以前从没见过“后一天”。它和别的日子没什么两样。我也不知道自己原先在怕什么。
 pell: Half an inch out of true. I have known cathedrals do worse. | 偏差半寸。有些大教堂还不如它。
 pell notes: I was wrong. I was [i]wrong[/i]! What a very peculiar sensation. Does anyone want a padlock? | 我算错了。我居然[i]算错了[/i]！这感觉可真奇妙。有谁要挂锁吗？
-dunlin: We've forty thousand oddments in the chapel, and folk have been in there since dawn, swapping. You'll not get half back. | 礼拜堂里堆着四万件零碎，大伙儿天一亮就在里头你认我认的。能还你们一半就不错了。
+dunlin: We've forty thousand oddments in the chapel, and folk have been in there since dawn, swapping. You'll not get half back. | 礼拜堂里堆着四万件零碎，大伙儿天一亮就在里头互相认来认去。能还你们一半就不错了。
 odile smile: That is the best news that I have ever had about the collection. | 关于藏品，这是我听过的最好的消息。
 tam: And I found a suitcase in the road. There's postage due, but I'm going to lose the paperwork. | 还有，我在路上捡到一只箱子。本来是欠资的，不过我打算把单据弄丢。
 - fade bg=hall music=HEARTH: The front door was still on. Posy nailed up her wreath, a day late, and looked at it hard. | 大门还在。波茜把花环钉了上去，晚了一天。她使劲盯着它看。

@@ -13,9 +13,9 @@ bram shout memory: Off the heat! Who taught you? Where's your onions? | 端下�
 odile wry memory: It speaks. Second cupboard. The post carries a room, and nobody will ask you to go near a lifeboat. | 原来会说话。第二个柜子。这份差事包住，也没人会要你靠近救生艇。
 - fade bg=kitchen music=GLIMMER show=bram: The peas pattered into the bowl. | 豌豆噼噼啪啪落进碗里。
 bram: Had no use for myself, that week. But I couldn't have her eating that. | 那个星期，觉得自己一点用也没有。可我不能看着她吃那个。
-* : Lucky she's such a terrible cook. | 幸亏她厨艺那么糟。
+*: Lucky she's such a terrible cook. | 幸亏她厨艺那么糟。
   bram wry: Thought so too. Nine years, I thought so. | 我也这么想。想了九年。
-* : How do you burn through a pan of soup? | 煮汤怎么能把锅烧穿？
+*: How do you burn through a pan of soup? | 煮汤怎么能把锅烧穿？
   bram wry: Can't. Not by accident. Took me nine years to see it. | 烧不穿。除非存心。我九年才想明白。
 bram: Then I had flu. Came down for water. There she was at midnight, making herself an omelette. | 后来我得了流感，下楼找水喝。半夜里，她正给自己煎蛋卷。
 bram closed: Perfect. Folded like a letter. Went back up. Never said. | 漂亮极了，叠得像封信。我回楼上了。从没提过。

@@ -8,10 +8,10 @@ bram closed: For best. | 留着，等大日子。
 -: There were other things behind the salt. A tin of peaches. A vanilla pod. A bottle, grey with dust. | 盐罐后面还有别的。一听桃子。一根香草荚。一只落满灰的瓶子。
 me: When was the last time it was best? | 上一个大日子是什么时候？
 bram evade: Not been one yet. | 还没有过。
-* : It's Tuesday, and we're all here. | 今天星期二，而且大家都在。
+*: It's Tuesday, and we're all here. | 今天星期二，而且大家都在。
   bram: That's not best. That's just... | 那不算大日子。那只是……
   -: He counted the six chairs. He seemed to get a different answer than usual. | 他数了数那六把椅子，好像数出了和平时不一样的结果。
-* : It loses its colour if you keep it. | 放久了，它会褪色的。
+*: It loses its colour if you keep it. | 放久了，它会褪色的。
   bram sad: Does it? | 会吗？
   -: He looked at the vanilla pod, which had become a sort of bootlace. | 他看了看那根香草荚，它已经变得像根鞋带了。
 - music=GLIMMER: He took the jar down again. He warmed a cup of milk and let fall six threads, counting under his breath. | 他又把罐子拿了下来。温一杯牛奶，低声数着，放进去六根花丝。

@@ -9,9 +9,9 @@ me: Posy says you stop at the stationer's window every market day. | 波茜说�
 odile angry cross: I am checking that it is still overpriced. | 我是在确认它是否依然定价过高。
 -: She drew the cork, though, and smelled it, and shut her eyes. | 可她还是拔开瓶塞，闻了闻，闭上了眼睛。
 odile: One would have to establish a category. | 那就得新设一个类别。
-* : Things that are nobody's business. | “与旁人无关之事”。
+*: Things that are nobody's business. | “与旁人无关之事”。
   odile wry: That is most things. I should run dry by Friday. | 那几乎是所有的事。不到星期五就得用光。
-* : Things that went right. | “顺心之事”。
+*: Things that went right. | “顺心之事”。
   odile wry: Then the bottle should last for years. How economical. | 那这一瓶够用好多年。真是节省。
 - sound=Paper: She turned to the very back of the ledger, where the pages had never seen daylight, and ruled a new heading. | 她把总账翻到最后，那几页从没见过天日。她画线，写下一个新的栏目。
 odile 2: "Things which arrived without having been lost by anyone." | “无人遗失而自行到来之物。”

@@ -7,9 +7,9 @@ me: You can't count ninety thousand things every hour. | 九万件东西，你�
 odile evade: It does not refer to the things. | 指的不是东西。
 - sound=Creak: She raised a finger. Overhead, a bed creaked. Something in Teo's room ticked. Bram snored like a calm sea. | 她竖起一根手指。楼上有张床吱呀一响。泰奥屋里有什么在滴答。布拉姆的鼾声像平静的海。
 odile closed: Posy, turning over. Suyin, on the gallery. And you have a boot that squeaks. All present. | 波茜在翻身。素音在灯廊。还有你，一只靴子会吱吱叫。均在。
-odile sleepy: The night my sister left, I slept very well. I have never quite forgiven it. I shall just rest my... | 妹妹走的那晚，我睡得很香。这件事我始终不太能原谅。我只是稍微闭一下……
+odile sleepy: The night my sister packed, I slept very well. I have never quite forgiven it. I shall just rest my... | 妹妹收拾行李的那晚，我睡得很香。我始终不太能原谅自己。我只是稍微闭一下……
 - pic=cha_1_NightWatch music=GLIMMER: Her cheek came to rest on the page. Her spectacles slid off one ear. It was four minutes to three. | 她的脸颊落在了纸页上，眼镜从一边耳朵滑下来。差四分钟三点。
-- sound=Bell: The hall clock gathered itself and struck. | 门厅的钟攒足了劲，敲响了。
+- sound=Bell: The hall clock gathered itself and struck. | 门厅的挂钟攒足了劲，敲响了。
 * odile+15: Take the pen and listen for everyone. | 拿起笔，替她听一遍大家。
   -: The bed. The ticking. The snore. A hum from the gallery. And, close by, slow breathing. I wrote two words. | 床声。滴答声。鼾声。灯廊上的哼唱。还有近旁缓缓的呼吸。我写下两个字。
 * odile+5: Whisper that it's three o'clock. | 轻声告诉她三点了。

@@ -10,9 +10,9 @@ odile evade: "Distinguishing marks. A boot that squeaks. Poor sevens." | “特�
 me: How many? | 有多少个？
 odile closed: Forty. She had no house, no shelves and no office. She must have kept it in her coat. | 四十个。她没有房子，没有架子，也没有职务。想必一直揣在大衣里。
 odile angry: Foolish woman. She had only to write a letter. She would have known perfectly well where to find the address. | 蠢女人。她写封信就行了。地址上哪儿查，她再清楚不过。
-* : Perhaps she didn't want to make me. | 也许她不想勉强我。
+*: Perhaps she didn't want to make me. | 也许她不想勉强我。
   odile sad: Rule three. Yes. I can see myself being very proud of that, and very cold. | 第三条规矩。是啊。我想象得出自己为此多么自豪，又多么冷。
-* : I could have written, too. | 我本来也可以写信的。
+*: I could have written, too. | 我本来也可以写信的。
   odile sad: Then there were two fools, at the price of one stamp. | 那就是两个蠢人，只差一张邮票。
 - music=GLIMMER: She took out the violet ink, and the stamp that she uses least. | 她取出紫罗兰墨水，还有那枚最少用到的印章。
 odile 2: A report cannot be closed unless the item is produced. Kindly walk to the door and back. | 不出示原物，报失就不能销案。请走到门口，再走回来。

@@ -12,9 +12,9 @@ me: Is there anything else of hers here? To compare? | 这儿还有她织的别�
 - memory: She stopped crying. And I thought, bother. Now I shall have to do it in everything, in case she checks. | 她不哭了。我心想，糟了。往后每件东西都得这么织了，万一她来查呢。
 - fade bg=mending_room: Posy put down the cosy and began pulling things out of her own drawer. Mittens. A bonnet. A school jersey. | 波茜放下茶壶套，从自己的抽屉里一件件往外掏。手套。小帽。上学穿的毛衣。
 posy surprise !: There. And there. And there! Twenty years of it! I'd clean forgotten, I never checked once! | 这儿。这儿。还有这儿！整整二十年！我早忘光了，一次都没查过！
-* : You're checking now. | 你现在查了。
+*: You're checking now. | 你现在查了。
   posy sad: I am, aren't I? And she's passed. Full marks, you old fibber. | 是啊，可不是嘛。她全过关了。满分，你这个老骗子。
-* : So she was quite well at row ninety. | 所以第九十行时，她好好的。
+*: So she was quite well at row ninety. | 所以第九十行时，她好好的。
   posy smile: Well enough to be cross about it. I can just hear her. | 好得还有力气为这一针生闷气呢。我都能听见她嘟囔。
 -: She blew her nose, turned the scarf to her own half, and looked at the long, perfect rows. | 她擤了擤鼻子，把围巾转到自己织的那一半，看着那一行行完美的针脚。
 posy laugh 2 reward=9110: Pass me the hook, duck. I've got to go back and get one wrong. | 把钩针递我，小鸭子。我得回去织错一针。

@@ -10,9 +10,9 @@ posy smile: It's a holiday, duck. Everything I touch all day is somebody's broke
 - music=HEARTH: She pulled off her gloves and pushed both hands in up to the wrist. | 她扯掉手套，把两只手一直插到手腕。
 posy closed: Nobody's ever lost them. Somebody snipped each one off and thought, that'll come in. A whole tin of "that'll come in". | 它们从没被弄丢过。是有人一颗颗剪下来，心想，将来用得上。满满一盒的“将来用得上”。
 posy 2: Go on, pick one. It's a test, but you can't fail. | 来，挑一颗。这是考试，不过不会不及格。
-* : The plain brown one. | 那颗朴素的棕色扣子。
+*: The plain brown one. | 那颗朴素的棕色扣子。
   posy wry: Spare button off an inside pocket. Thinks nobody'd miss it. Holds the whole lining up. | 内袋上的备用扣。自以为少了它也没人发觉，其实整片里子都靠它。
-* : The one shaped like a strawberry. | 那颗草莓形状的。
+*: The one shaped like a strawberry. | 那颗草莓形状的。
   posy laugh: I knew it! All that sensible coat, and a strawberry underneath! | 我就知道！外面一身正经大衣，里头是颗草莓！
 -: I held out my cuff for it. But she shook her head, and sewed it to her own cardigan, where a pin had done duty all winter. | 我伸出袖口等她缝。她却摇摇头，把它缝在了自己的开衫上。那个位置，一根别针已经顶了一冬天的班。
 me: I thought you never mended your own. | 我以为你从不补自己的衣服。

@@ -11,9 +11,9 @@ posy 2: They get ever so damp, in the drawer. All that goodbye. So I air them. R
 - pic=cha_2_Patrol music=GLIMMER: It went up like a stained-glass window let off work. Posy took the string and leaned back on her heels. | 它飞了起来，像一扇放了假的彩绘玻璃窗。波茜接过线，脚跟抵着沙往后仰。
 posy: Put your wrist on the string. Just there, above the glove. It's not touching, it's only string. | 把手腕贴在线上。就那儿，手套上面一点。这不算碰，只是根线嘛。
 - sound=Chime: I'd braced for grief. What came down the line was "Write soon!" and "Wear your vest!" and "I can still see you!" | 我做好了难过的准备。可顺着线传下来的是“早点写信！”“记得穿背心！”“我还看得见你！”
-posy: See? People think it's the sad bit. It's only love with its arm out. | 瞧见没？人人都当这是伤心的那一段。其实只是喜欢，伸长了胳膊。
+posy: See? People think it's the sad bit. It's only love with its arm out. | 瞧见没？人人都当这是伤心的那一段。其实那只是爱，伸长了胳膊。
 - pic=off show=posy: Far out, the mail boat was passing. Someone at the rail had seen the kite. | 远处，邮船正好驶过。栏杆边有人看见了风筝。
-* posy+15: Wave, with your whole arm. | 抡起整条胳膊挥手。
+* posy+15: Wave, with my whole arm. | 抡起整条胳膊挥手。
   -: I felt a perfect fool. The speck at the rail waved back, and went on waving, and so did I. | 我觉得自己傻透了。栏杆边那个小点也挥起手来，挥个不停，我也是。
   posy laugh twinkle: There! Bit stiff in the elbow, but we can let that out. | 这就对啦！胳膊肘有点紧，回头给你放一放。
 * posy+5: Take the string so she can wave. | 接过线，好让她挥手。

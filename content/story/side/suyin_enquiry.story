@@ -13,10 +13,10 @@ odile sad memory: I am sorry. It is not here. It was evidently a very good one. 
 suyin off memory: And then I could cry. You can't, you know, until someone has looked under everything. | 然后我才哭得出来。你知道的，得等有人把每样东西底下都翻过了，才哭得出来。
 - fade bg=stacks show=suyin: She took the slip from me and smoothed it flat. | 她从我手里接过那张单子，把它抚平。
 me: And you stayed. | 然后你就留下了。
-suyin wry: Odile said that things sometimes come in on a later tide, and I was welcome to wait up. That's all the night watch is. | 奥黛尔说，有些东西会赶晚一班的潮水，我愿意的话可以熬夜等。守夜人就是这么来的。
-* : Are you still waiting? | 你还在等吗？
+suyin wry: Odile said that things sometimes come in on a later tide, and I was welcome to wait up. That's all the night watch is. | 奥黛尔说，有些东西会赶晚一班的潮水，我愿意的话可以熬夜等。我守夜，不过就是这么回事。
+*: Are you still waiting? | 你还在等吗？
   suyin smile: No. But by then I'd met the night, and we got on. | 不等了。不过那时我已经认识了夜晚，我们很合得来。
-* : Shall I mark it closed? | 要我把它注销吗？
+*: Shall I mark it closed? | 要我把它注销吗？
   suyin smile: Leave it. It's the nicest review I ever had. | 留着吧。这是我得到过最好的评语。
 -: I put it back. Underneath, in small print, I noticed a row of dates. Odile still checks, every spring. | 我把它放了回去。这时才看见底下有一行小字日期。每年春天，奥黛尔仍会再找一遍。
 suyin closed reward=9110: I know. I hear her moving the boxes. On the right. | 我知道。我听得见她搬箱子。在右边。

@@ -7,9 +7,9 @@ suyin: They all wind right. One in a million goes the other way. It must have ha
 -: She tried it at her right ear, and frowned. Then she undid the clip over her left, which I had never seen her do. | 她把它贴在右耳试了试，皱起眉。然后她解开了左耳上的发夹。我从没见她这么做过。
 - music=off: It fitted as if it had been measured. She held it there with her eyes shut, and I hoped, stupidly, with my whole chest. | 严丝合缝，像是量着做的。她闭着眼按住它，而我傻乎乎地，用整个胸口盼着。
 suyin closed: No. Nothing at all. | 没有。什么也没有。
-* : I'm sorry. I didn't mean it to... | 对不起。我不是想……
+*: I'm sorry. I didn't mean it to... | 对不起。我不是想……
   suyin smile: I know. You weren't trying to mend me. That's why I could try it. | 我知道。你没想把我修好。所以我才敢试。
-* : What sort of nothing? | 是哪一种“没有”？
+*: What sort of nothing? | 是哪一种“没有”？
   suyin smile: What a good question. Nobody ever asks. | 问得真好。从来没人问过。
 - music=GLIMMER: She hadn't taken it away. | 她一直没把它拿开。
 suyin: Usually it's a flat nothing, like a wall. This is a round one. It goes in and in, and there's a little room at the end. | 平常是扁平的“没有”，像一堵墙。这个是圆的，一圈一圈往里绕，尽头有个小房间。

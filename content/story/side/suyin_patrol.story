@@ -11,7 +11,7 @@ suyin smile: Oh, good. Between us we're one whole person. | 那正好。咱俩�
 suyin: People think it's the sea in here. It's only whatever is around you, with the lies taken out. | 人们以为里面是海。其实只是你周围的声音，去掉了假话。
 suyin: Echoes are a little flat. They're tired. I'll say which is the true one, and you point. Not that. Not that. That. | 回声会低一点点，它们累了。我来说哪一声是真的，你来指。不是。不是。这个。
 - pic=off show=suyin: I pointed. It was exactly the way I was sure the sea was. | 我指了过去。那恰恰是我认定有海的方向。
-* suyin+15: Trust her ear. Give her your arm. | 相信她的耳朵，把胳膊递给她。
+* suyin+15: Trust her ear. Give her my arm. | 相信她的耳朵，把胳膊递给她。
   -: She took it, and shut her eyes. She said "that" and I steered, through water to the ankle, then the shin, then the ankle. | 她挽住我，闭上了眼。她说“这个”，我就转舵。水没到脚踝，没到小腿，又退回脚踝。
 * suyin+5: Ask her to listen once more. | 请她再听一次。
   suyin wry: Of course. It's the same, but I like being asked. Come along, the tide is being very patient. | 好啊。还是那边，不过我喜欢有人问。走吧，潮水已经很有耐心了。

@@ -8,9 +8,9 @@ teo ?: Then what did I fix? | 那是我修好了什么？
 me: Nothing. I saw it and thought of you. | 也没有。我看见它，就想到了你。
 teo evade sweat: While I wasn't there? I wasn't even doing anything. | 在我不在场的时候？我可什么都没表演啊。
 - music=HEARTH: He turned the spring over. It seemed to be a new principle to him, and he was looking for where it was fixed on. | 他把发条翻来覆去。这对他似乎是个全新的原理，他在找它是固定在哪儿的。
-* : It happens quite often, actually. | 其实这种事常有。
+*: It happens quite often, actually. | 其实这种事常有。
   teo surprise: And it just runs? With nobody winding it? | 它就这么自己转？都不用人上弦？
-* : It was small and overwound. | 它个头小，又绷得太紧。
+*: It was small and overwound. | 它个头小，又绷得太紧。
   teo laugh: And full of potential! You were going to say full of potential. | 而且充满潜能！你正要说充满潜能，对吧。
 -: He went quiet and busy. Ten minutes later he set a matchbox on the bench, with a key in its side. | 他不说话了，忙了起来。十分钟后，他把一只侧面插着钥匙的火柴盒放在工作台上。
 -: It ticked. I waited, from habit, with one arm over my face. It went on ticking. | 它滴答作响。我习惯性地用胳膊挡住脸，等着。它继续滴答。

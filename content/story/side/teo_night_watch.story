@@ -10,7 +10,7 @@ teo: Oh, nobody. Anybody. Some kid whose dad's busy. | 哦，不给谁。谁都�
 teo pic=off evade: Three years I've been doing it. I never ask in the village. If you don't ask, it could be everyone. | 演了三年了。我从不去镇上打听。只要不问，就可能人人都在看。
 * teo+15: Take the telescope and look for him. | 拿起望远镜，替他看一眼。
   teo pain: Don't. No, do. If it's nobody, say it's fog. | 别。不，看吧。要是没人，你就说起雾了。
-* teo+5: Offer to play the goose. | 提出由你来演鹅。
+* teo+5: Offer to play the goose. | 提出由我来演鹅。
   -: My goose looked like a broken umbrella. It left his hands free, though, and after a while he picked up the telescope. | 我的鹅像把破伞。不过这样他就腾出了手，过了一会儿，他拿起了望远镜。
   teo pain: I can't. You look. If it's nobody, say it's fog. | 我不行。你来看。要是没人，你就说起雾了。
 - music=GLIMMER: I found the quay, the bakery, the roofs. Every upstairs window was dark. | 我找到了码头、面包房、一片屋顶。楼上的窗户全是黑的。

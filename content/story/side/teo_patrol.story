@@ -2,7 +2,7 @@
 
 - bg=shore music=CAPER sound=Wind: The shore patrol takes two hours on foot. Teo had been thinking about that. | 徒步巡滩要两个钟头。泰奥一直在琢磨这件事。
 teo laugh 2: Behold, the Mark Ten-and-a-Half Land Yacht! Eleven minutes, door to door! | 请看，第十点五型陆上快艇！出门到进门，十一分钟！
-me: That's the wheelbarrow. And that's Odile's tablecloth. | 那是独轮车。那个是奥黛尔的桌布。
+me: That's the wheelbarrow. And that's Odile's tablecloth. | 那是手推车。那个是奥黛尔的桌布。
 teo wry: They had a dream, and I listened. In you get. You're ballast, it's a senior position. | 它们有梦想，而我听见了。上来吧。你当压舱物，这可是高级职位。
 - pic=cha_4_Patrol rush: The wind took the tablecloth, and the beach began to go by like a page being torn off. | 风灌满桌布，海滩嗖地向后掠去，像被撕掉的一页纸。
 teo: Boot! Teapot! Another boot! Are you getting these down? | 靴子！茶壶！又一只靴子！你记下来没有？

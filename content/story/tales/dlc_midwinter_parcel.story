@@ -23,10 +23,10 @@ me: Mrs Dunlin, this label smells of tea. Somebody's blotted it on purpose. | �
 dunlin: If it had a name on, he'd say there'd been a mistake. Undeliverables go to the Vault, don't they? Mind how you go. | 写上名字，他就会说是送错了。无法投递的东西归微光阁，对吧？路上当心。
 - fade bg=causeway music=GLIMMER: It had stopped snowing. We went halfway home without a word, and the parcel rode behind us like a passenger. | 雪停了。我们一言不发地走了一半路，那个包裹像个乘客似的坐在后面。
 bram sad: Wasn't for thanks. I owed it. After the boat. | 不是为了让人谢。是我欠的。那条船的事之后。
-* : They don't seem to be keeping accounts. | 他们好像没在记账。
+*: They don't seem to be keeping accounts. | 他们好像没在记账。
   bram: I was. | 我在记。
   me: Then you'll know it was paid off years ago, and you kept going because you like them. | 那你该知道早就还清了。你一直没停，是因为你喜欢他们。
-* : Nobody is made to claim. | 不强迫任何人认领。
+*: Nobody is made to claim. | 不强迫任何人认领。
   bram: No. | 是啊。
   me: But Tam will get in trouble if it isn't signed for. | 不过没人签收的话，塔姆要挨批的。
   bram wry: That's low. | 这招够损。
