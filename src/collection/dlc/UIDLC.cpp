@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int kPrice = 500;
-constexpr const char* kPriceCaption = "500钻石";
-constexpr const char* kUnlockQuestion = "确定消耗500钻石解锁该DLC吗？";
+constexpr int kTextPrice = 614042;
+constexpr int kTextAskToUnlock = 614043;
 
 } // namespace
 
@@ -52,7 +52,7 @@ void UIDLC::OnEscapeEvent() {
 
 void UIDLC::OnTouchPayment() {
     PlayConfirmSound();
-    Ask(kUnlockQuestion, Guarded([this] { Unlock(); }));
+    Ask(BundleText(kTextAskToUnlock, kPrice), Guarded([this] { Unlock(); }));
 }
 
 void UIDLC::OnTouchPlay() {
@@ -101,7 +101,7 @@ void UIDLC::UpdateDLCInfo() const {
 
 void UIDLC::UpdateButton() const {
     m_RootOfPaymentButton->SetActive(!IsOwned());
-    m_LabelOfPayment->SetText(kPriceCaption);
+    m_LabelOfPayment->SetText(BundleText(kTextPrice, kPrice));
     SpriteManager::UpdateButton(*m_SpriteOfPlayButton, IsOwned());
     m_GridOfButton->Reposition();
 }
