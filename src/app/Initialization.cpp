@@ -114,6 +114,8 @@ void Initialization::RestartGame() {
     LoadLocalText();
     SoundManager::Instance().Clear();
     StoryManager::Instance().DisposeObject();
+    // The old screens last one more frame, with their data already gone; nothing may reach them.
+    GameManager::Instance().Show<UINetworkProgress>();
     StartRoutine(GameManager::Instance().Clear([this] { FinishRestart(); }));
 }
 
