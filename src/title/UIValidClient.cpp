@@ -20,6 +20,15 @@ constexpr int kTextOldVersion = 600246;
 constexpr int kTextDownloadStep = 900034;
 constexpr int kTextLoadStep = 900035;
 
+/// The popup comes back after every answer, since nothing under it can be used.
+void SendToTheStore() {
+    const Action openStore = [] {
+        UtilManager::OpenURL(DataManager::Instance().ServerData().PLATFORM.URL);
+        SendToTheStore();
+    };
+    Tell(LocalText(kTextOldVersion), openStore, {.isBundle = false, .back = PopupOptions::Back::Ignored});
+}
+
 } // namespace
 
 void UIValidClient::DisposeObject() {
@@ -45,18 +54,18 @@ void UIValidClient::Initialization() {
 
 void UIValidClient::ReqGetServerData() {
     NetworkManager::Instance().ReqGetServerDataLocal(Guarded([this] { ShowBundleError(); }), Guarded([this] {
-        if (!CheckOldVersion())
-            return;
-        LoadLocalBundleData();
-        GameManager::Instance().Notify<UITitle>(TitleNotify::ShowAppOpenAd);
-    }));
+                                                         if (!CheckOldVersion())
+                                                             return;
+                                                         LoadLocalBundleData();
+                                                         GameManager::Instance().Notify<UITitle>(
+                                                             TitleNotify::ShowAppOpenAd);
+                                                     }));
 }
 
 bool UIValidClient::CheckOldVersion() {
     if (!DataManager::Instance().IsNeedDownloadApp())
         return true;
-    Tell(LocalText(kTextOldVersion), [] { UtilManager::OpenURL(DataManager::Instance().ServerData().PLATFORM.URL); },
-         {.isBundle = false});
+    SendToTheStore();
     return false;
 }
 
@@ -128,9 +137,6 @@ bool UIValidClient::IsDownloading() const {
 void UIValidClient::BeginLoadPass(kSTATE state) {
     m_BundleSizes.clear();
     UpdateState(state, BundleManager::Instance().GetLoadPacketCount(), true);
-    // A manifest without bundles would never answer.
-    if (m_MaxProgressIndex == 0)
-        ShowBundleError();
 }
 
 void UIValidClient::BeginDownloadPass(kSTATE state) {

@@ -17,6 +17,9 @@ public:
     void DisposeObject() override;
     void Initialization() override;
 
+    /// True when play may go on; otherwise the player is sent for a newer build.
+    static bool CheckOldVersion();
+
     /// The bundles that ship with the game.
     void LoadLocalBundleData();
     void CheckValidBundle() { LoadLocalBundleData(); }
@@ -32,8 +35,6 @@ private:
     using ResultHandler = std::function<void(BundleManager::kRESULT_TYPE)>;
 
     void ReqGetServerData();
-    /// True when play may go on.
-    static bool CheckOldVersion();
     ResultHandler OnResult(Step allCached, Step someMissing);
     void LoadLocalBundle();
     void LocalBundleDownload();

@@ -3,10 +3,12 @@
 #include "framework/Screen.h"
 #include "player/DataManager.h"
 #include "player/EpisodeCatalogue.h"
+#include "services/LinkSettings.h"
 #include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"
-#include "title/notice/WebPictures.h"
+#include "title/UIValidClient.h"
 #include "title/notice/UINoticeSlot.h"
+#include "title/notice/WebPictures.h"
 
 #include <regex>
 
@@ -22,6 +24,19 @@ protected:
                 return std::stoi(match[1]);
         }
         return -1;
+    }
+
+    /// Serves the shipped bundles as version 7, and turns the check that a start has just opened to that host.
+    void StartOnContentHost(Testing::LoopbackServer& server) {
+        Start();
+        for (const auto& file :
+             std::filesystem::directory_iterator(App().GetResources().StreamingAssetsFolder() / "Android"))
+            server.Answer("/AOS/7/" + file.path().filename().string(), {.body = *ReadFile(file)});
+        App().Singleton<std::optional<LinkSettings>>() = LinkSettings{.ContentHost = server.Url()};
+        WaitFor("UIValidClient");
+        DataManager::Instance().ServerData().PLATFORM.BUNDLE_VERSION = 7;
+        GameManager::Instance().GetObject<UIValidClient>()->LoadServerBundleData();
+        WaitInRealTime([this] { return IsShown("UIPopup") || !IsShown("UIValidClient"); });
     }
 
     static std::string Png(int width, int height) {
@@ -83,6 +98,51 @@ TEST_F(TitleTest, ADamagedCachedBundleAsksForARetryThatHealsIt) {
     Shot("bundle-error");
     Tap("UIPopup.OnBtnConfirm");
     ReachTitle();
+}
+
+TEST_F(TitleTest, AContentHostIsDownloadedFromOnlyWithConsentAndOnlyOnce) {
+    Testing::LoopbackServer server;
+    const auto bundleFetches = [&] {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const auto& request) { return request.path.ends_with("scripts"); });
+    };
+    StartOnContentHost(server);
+    Tap("UIPopup.OnBtnCancel");
+    EXPECT_FALSE(Look().running);
+    EXPECT_EQ(bundleFetches(), 0);
+
+    Quit();
+    StartOnContentHost(server);
+    Shot("download-question");
+    Tap("UIPopup.OnBtnConfirm");
+    WaitInRealTime([] { return DataManager::Instance().GetConfigData().BUNDLE_VERSION == 7; });
+    ReachTitle();
+    EXPECT_EQ(Testing::StoredSettings(Store()).BUNDLE_VERSION, 7);
+
+    Quit();
+    StartOnContentHost(server);
+    EXPECT_FALSE(IsShown("UIPopup"));
+    ReachTitle();
+    EXPECT_EQ(bundleFetches(), 1);
+}
+
+TEST_F(TitleTest, ABuildThatIsTooOldOffersOnlyTheStoreUnlessItIsUnderReview) {
+    ReachTitle();
+    auto& platform = DataManager::Instance().ServerData().PLATFORM;
+    platform.URL = "https://example.org/store";
+    platform.ESSENTIAL_VERSION = Constants::kVERSION_CODE + 1;
+    platform.REVIEW_VERSION = Constants::kVERSION_CODE;
+    EXPECT_TRUE(UIValidClient::CheckOldVersion());
+
+    platform.REVIEW_VERSION = 0;
+    EXPECT_FALSE(UIValidClient::CheckOldVersion());
+    Back();
+    Tap("UIPopup.OnBtnConfirm");
+    EXPECT_THAT(Platform().GetDevice().openedLinks, testing::ElementsAre(platform.URL));
+    Wait(0.5);
+    Shot("old-version");
+    EXPECT_TRUE(Sees(LocalText(600246)));
+    EXPECT_FALSE(CanTap("UIPopup.OnBtnCancel"));
 }
 
 TEST_F(TitleTest, ATapLeadsToThePrologueOnlyWhenThatIsNextAndTheTrueEndingIsNot) {
@@ -166,6 +226,21 @@ TEST_F(TitleTest, TheNoticeBoardStacksValidPicturesAndCachesThem) {
     EXPECT_EQ(fetches("/a.png"), 1);
     EXPECT_EQ(fetches("/b.png"), 2);
     EXPECT_EQ(fetches("/ios.png") + fetches("/over.png"), 0);
+}
+
+TEST_F(TitleTest, APictureThatArrivesAfterTheBoardHasClosedIsDropped) {
+    Testing::LoopbackServer server;
+    server.Answer("/late.png", {.body = Png(8, 8)});
+    ReachTitle();
+    DataManager::Instance().ServerData().NOTICE = {{.IMAGE_PATH = server.Url("/late.png")}};
+    GameManager::Instance().Push<UINotice>();
+    GameManager::Instance().Pop<UINotice>();
+
+    // The queue is serial, so this answer comes after the board's.
+    bool isOver = false;
+    WebPictures::Download(server.Url("/late.png"), [&](const std::string&, const std::string&) { isOver = true; });
+    WaitInRealTime([&] { return isOver; });
+    EXPECT_FALSE(FileExists(WebPictures::ImagePath(server.Url("/late.png"))));
 }
 
 TEST_F(TitleTest, AnAddressCannotPickAFileOutsideThePictureCache) {

@@ -71,14 +71,15 @@ void UICustomBanner::LoadTexture() {
     ExpireCallbacks();
     m_PacketCount = 0;
     m_ListOfDownloadData = m_ListOfCustomBannerData;
-    std::erase_if(m_ListOfDownloadData, [](const CustomBannerData& banner) { return IsLoadTexture(banner.IMAGE_PATH); });
+    std::erase_if(m_ListOfDownloadData,
+                  [](const CustomBannerData& banner) { return IsLoadTexture(banner.IMAGE_PATH); });
     MoveNextDownLoad();
 }
 
 void UICustomBanner::MoveNextDownLoad() {
     if (m_PacketCount < m_ListOfDownloadData.size()) {
         WebPictures::Download(m_ListOfDownloadData[m_PacketCount].IMAGE_PATH,
-                               Guarded([this](const auto& /*picture*/) { ResponseDownloadDone(); }));
+                              Guarded(std::bind_front(&UICustomBanner::ResponseDownloadDone, this)));
         return;
     }
     m_ListOfDownloadData.clear();
@@ -86,7 +87,8 @@ void UICustomBanner::MoveNextDownLoad() {
     ShuffleBannerData();
 }
 
-void UICustomBanner::ResponseDownloadDone() {
+void UICustomBanner::ResponseDownloadDone(const std::string& error, const std::string& bytes) {
+    WebPictures::Receive(m_ListOfDownloadData[m_PacketCount].IMAGE_PATH, error, bytes);
     ++m_PacketCount;
     MoveNextDownLoad();
 }

@@ -23,7 +23,7 @@ public:
 private:
     void LoadTexture();
     void MoveNextDownLoad();
-    void ResponseDownloadDone();
+    void ResponseDownloadDone(const std::string& error, const std::string& bytes);
     void ShuffleBannerData();
     Routine Rotate();
     void NextTexture();

@@ -11,7 +11,7 @@ void UINoticeSlot::UpdateUI(const NoticeData& notice) {
     m_Data = notice;
     m_BoxCollider->SetEnabled(false);
     if (!LoadTexture())
-        WebPictures::Download(notice.IMAGE_PATH, Guarded([this](const auto& picture) { ResponseDownloadDone(picture); }));
+        WebPictures::Download(notice.IMAGE_PATH, Guarded(std::bind_front(&UINoticeSlot::ResponseDownloadDone, this)));
 }
 
 int UINoticeSlot::GetTextureHeight() const {
@@ -32,13 +32,15 @@ void UINoticeSlot::OnBtn() {
 
 bool UINoticeSlot::LoadTexture() {
     const Result<std::string> record = ReadFile(WebPictures::RecordPath(m_Data.IMAGE_PATH));
-    const auto picture = record && FromJsonText<NoticeFileData>(*record) ? WebPictures::Load(m_Data.IMAGE_PATH) : nullptr;
+    const auto picture =
+        record && FromJsonText<NoticeFileData>(*record) ? WebPictures::Load(m_Data.IMAGE_PATH) : nullptr;
     if (picture)
         UpdateTexture(picture);
     return picture != nullptr;
 }
 
-void UINoticeSlot::ResponseDownloadDone(const std::shared_ptr<const Picture>& picture) {
+void UINoticeSlot::ResponseDownloadDone(const std::string& error, const std::string& bytes) {
+    const auto picture = WebPictures::Receive(m_Data.IMAGE_PATH, error, bytes);
     if (!picture)
         return;
     UpdateTexture(picture);

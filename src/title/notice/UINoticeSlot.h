@@ -18,7 +18,7 @@ public:
 
 private:
     bool LoadTexture();
-    void ResponseDownloadDone(const std::shared_ptr<const Picture>& picture);
+    void ResponseDownloadDone(const std::string& error, const std::string& bytes);
     /// Writes the record that marks the cached picture as whole.
     void SaveTexture(int width, int height) const;
     void UpdateTexture(const std::shared_ptr<const Picture>& picture);

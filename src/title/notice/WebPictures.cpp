@@ -53,19 +53,18 @@ std::shared_ptr<const Picture> Keep(std::string_view address, std::string_view b
     return picture;
 }
 
-void Download(const std::string& address, std::function<void(std::shared_ptr<const Picture>)> onDone) {
-    if (!IsWebAddress(address)) {
-        Log::Warning("No picture at {}: it is not a web address", address);
-        onDone(nullptr);
-        return;
-    }
-    auto packet = std::make_shared<BytesPacket>(
-        address, [address, onDone = std::move(onDone)](const std::string& error, const std::string& bytes) {
-            if (!error.empty())
-                Log::Warning("No picture at {}: {}", address, error);
-            onDone(error.empty() ? Keep(address, bytes) : nullptr);
-        });
-    PacketManager::Instance().AddPacket(std::move(packet));
+void Download(const std::string& address, Packet::WebCallback onAnswer) {
+    if (IsWebAddress(address))
+        PacketManager::Instance().AddPacket(std::make_shared<BytesPacket>(address, std::move(onAnswer)));
+    else
+        onAnswer("it is not a web address", {});
+}
+
+std::shared_ptr<const Picture> Receive(std::string_view address, std::string_view error, std::string_view bytes) {
+    if (error.empty())
+        return Keep(address, bytes);
+    Log::Warning("No picture at {}: {}", address, error);
+    return nullptr;
 }
 
 } // namespace WebPictures

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/assets/Picture.h"
-#include "framework/core/Namespaces.h"
-
-#include <functional>
+#include "framework/net/PacketQueue.h"
 
 /// The downloaded pictures of notices and banners, kept in a folder of their own. Their addresses come from outside.
 namespace WebPictures {
@@ -17,7 +15,9 @@ std::shared_ptr<const Picture> Load(std::string_view address);
 /// Caches the bytes if they are a picture, and gives that or null.
 std::shared_ptr<const Picture> Keep(std::string_view address, std::string_view bytes);
 
-/// Queues a download, over http or https only, and caches it if it is a picture. The callback gets that or null.
-void Download(const std::string& address, std::function<void(std::shared_ptr<const Picture>)> onDone);
+/// Queues a download, over http or https only; any other address fails inside the call.
+void Download(const std::string& address, Packet::WebCallback onAnswer);
+/// Keep, for the answer to a download. A failure is logged.
+std::shared_ptr<const Picture> Receive(std::string_view address, std::string_view error, std::string_view bytes);
 
 } // namespace WebPictures
