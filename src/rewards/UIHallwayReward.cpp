@@ -15,12 +15,9 @@ constexpr int kFirstPuzzleCode = 9000;
 constexpr int kLastPuzzleCode = 9999;
 constexpr int kVideoMultiplier = 5;
 
-void PayVideoBonus() {
+void PayVideoBonus(const Action& onPaid) {
     const int reward = TableManager::Instance().GetValue(Constants::kIVALUE_EPISODE_REWARD);
-    NetworkManager::Instance().ReqEpisodeAdReward(reward == 0 ? 1 : reward * kVideoMultiplier, [] {
-        RewardEvents::Instance().OnEpisodeAdRewarded.Raise();
-        GameManager::Instance().Pop<UIHallwayReward>();
-    });
+    NetworkManager::Instance().ReqEpisodeAdReward(reward == 0 ? 1 : reward * kVideoMultiplier, onPaid);
 }
 
 } // namespace
@@ -32,10 +29,11 @@ void UIHallwayReward::Initialization() {
 
 void UIHallwayReward::UpdateUI(int itemCode, int qty, bool isAdReward) {
     ShowIcon(itemCode);
-    const bool isFind = m_SpriteOfCommonItem->Object().IsActiveSelf() && TableManager::Instance().GetItemData(itemCode);
-    if (isFind)
+    const bool isDescribed =
+        m_SpriteOfCommonItem->Object().IsActiveSelf() && TableManager::Instance().GetItemData(itemCode);
+    if (isDescribed)
         AchievementManager::Instance().ReportProgress(kACHIEVEMENT::GetHallwayReward);
-    m_LabelOfDesc->Object().SetActive(isFind);
+    m_LabelOfDesc->Object().SetActive(isDescribed);
     m_LabelOfItemDesc->Object().SetActive(false);
     // No space parts the count from the name, so a colour does.
     m_LabelOfItemName->SetText(Format("[{0}[F2B84B]x{1}[-]]", BundleText(itemCode), qty));
@@ -76,7 +74,12 @@ void UIHallwayReward::OnTouchConfirm() {
 
 void UIHallwayReward::OnTouchAd() {
     PlayConfirmSound();
-    WatchRewardedVideo(PayVideoBonus);
+    // A video that answers late still pays, but the popup and the episode of that moment are no longer its own.
+    const Action close = Guarded([] {
+        RewardEvents::Instance().OnEpisodeAdRewarded.Raise();
+        GameManager::Instance().Pop<UIHallwayReward>();
+    });
+    WatchRewardedVideo([close] { PayVideoBonus(close); });
 }
 
 bool UIHallwayReward::ShowNext() {

@@ -23,7 +23,7 @@ void UIPreferenceDegreeEffect::Initialization() {
 
 void UIPreferenceDegreeEffect::UpdateUI(int charCode, int addValue, Action callback, int unsaved) {
     m_Callback = std::move(callback);
-    m_RemainEffectTime = m_Particle->Duration();
+    m_fRemainEffectTime = m_Particle->Duration();
     m_Particle->SetRate(EmissionRate(addValue));
     m_Particle->Play();
 
@@ -34,9 +34,9 @@ void UIPreferenceDegreeEffect::UpdateUI(int charCode, int addValue, Action callb
         return;
 
     const double affection = static_cast<double>(DataManager::Instance().GetItemCount(charCode)) + unsaved;
-    m_DefaulFillAmount = Fraction(affection - addValue, ending->ENDING_VALUE);
-    m_TargetFillAmount = Fraction(affection, ending->ENDING_VALUE);
-    m_SpriteOfGauge->SetFillAmount(m_DefaulFillAmount);
+    m_fDefaulFillAmount = Fraction(affection - addValue, ending->ENDING_VALUE);
+    m_fTargetFillAmount = Fraction(affection, ending->ENDING_VALUE);
+    m_SpriteOfGauge->SetFillAmount(m_fDefaulFillAmount);
     m_SpriteOfFace->SetSpriteName(Format("MAP_FACE_{0}", charCode % 10));
 }
 
@@ -45,9 +45,9 @@ void UIPreferenceDegreeEffect::Update() {
         GameManager::Instance().Pop<UIPreferenceDegreeEffect>();
         return;
     }
-    m_RemainEffectTime -= Time::Delta();
-    const float progress = Clamp01(1 - Fraction(m_RemainEffectTime, m_Particle->Duration()));
-    m_SpriteOfGauge->SetFillAmount(Lerp(m_DefaulFillAmount, m_TargetFillAmount, progress));
+    m_fRemainEffectTime -= Time::Delta();
+    const float progress = Clamp01(1 - Fraction(m_fRemainEffectTime, m_Particle->Duration()));
+    m_SpriteOfGauge->SetFillAmount(Lerp(m_fDefaulFillAmount, m_fTargetFillAmount, progress));
 }
 
 float UIPreferenceDegreeEffect::EmissionRate(int addValue) const {

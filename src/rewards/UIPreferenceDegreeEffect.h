@@ -24,9 +24,9 @@ private:
     Handle<Sprite> m_SpriteOfGauge;
     Handle<Particles> m_Particle;
     Action m_Callback;
-    float m_RemainEffectTime = 0;
-    float m_DefaulFillAmount = 0;
-    float m_TargetFillAmount = 0;
+    float m_fRemainEffectTime = 0;
+    float m_fDefaulFillAmount = 0;
+    float m_fTargetFillAmount = 0;
 
     DESCRIBE_COMPONENT(UIPreferenceDegreeEffect, Y8Layer, kEMISSION_RATE_OVER_TIME, m_RootOfCharacter, m_SpriteOfFace,
                        m_SpriteOfGauge, m_Particle)

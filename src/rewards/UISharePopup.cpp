@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kTextReward = 600266;
 constexpr int kTextNoApp = 600283;
-constexpr int kFirstCharacterBase = 100;
+/// From a character's number to their code.
+constexpr int kCharacterCodeOffset = 100;
 
 } // namespace
 
@@ -23,11 +24,12 @@ void UISharePopup::Initialization() {
 
 void UISharePopup::UpdateClothesUI(int code) {
     const std::string path = Format("{0}Clothes_{1}.png", DataManager::GetShareIllustLanguagePath(), code);
-    UpdateUI({kTYPE::Clothes, code}, ResourceManager::Instance().LoadBundleResource<Picture>(kBUNDLE_NAME::Textures, path));
+    UpdateUI({kTYPE::Clothes, code},
+             ResourceManager::Instance().LoadBundleResource<Picture>(kBUNDLE_NAME::Textures, path));
 }
 
 void UISharePopup::UpdateIllustUI(int code, kEPISODE_TYPE episodeType, std::shared_ptr<const Picture> picture) {
-    const int ending = EpisodeCatalogue::Instance().GetEndingIndex(code + kFirstCharacterBase, episodeType);
+    const int ending = EpisodeCatalogue::Instance().GetEndingIndex(code + kCharacterCodeOffset, episodeType);
     UpdateUI({kTYPE::Illust, ending}, std::move(picture));
 }
 

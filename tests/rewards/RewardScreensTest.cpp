@@ -3,6 +3,7 @@
 #include "rewards/UIHallwayReward.h"
 #include "rewards/UIPreferenceDegreeEffect.h"
 #include "story/StoryManager.h"
+#include "support/StandInSdk.h"
 #include "support/WholeGameTest.h"
 
 namespace {
@@ -38,6 +39,21 @@ TEST_F(RewardScreensTest, TheVideoOfferPaysFivefoldAndTheTopBarShowsTheDifferenc
     Shot("top-bar");
     Wait(2);
     EXPECT_THAT(Look().labels, testing::Not(testing::Contains(std::to_string(bonus))));
+}
+
+TEST_F(RewardScreensTest, ALateVideoPaysOnceAndLeavesTheNextRewardOpen) {
+    EnterLobby();
+    auto& sdk = Testing::StandInSdk::Install(Testing::StandInSdk::Video::Waits);
+    GameManager::Instance().PushAndGet<UIHallwayReward>()->UpdateUI(kITEM_RUBY, 1, true);
+    Tap("UIHallwayReward.OnTouchAd");
+    Tap("UIHallwayReward.OnTouchAd");
+    Tap("UIHallwayReward.OnTouchConfirm");
+
+    GameManager::Instance().PushAndGet<UIHallwayReward>()->UpdateUI(Constants::kITEM_HINT, 1);
+    sdk.Reward();
+    RunFrames(2);
+    EXPECT_EQ(SavedCount(kITEM_RUBY), 5 * TableManager::Instance().GetValue(Constants::kIVALUE_EPISODE_REWARD));
+    EXPECT_TRUE(IsShown("UIHallwayReward"));
 }
 
 TEST_F(RewardScreensTest, TheGaugeRisesToTheSavedAndUnsavedAffectionAndThenCallsBackOnce) {
