@@ -69,6 +69,12 @@ private:
     Handle<SceneObject> ivro_GiftButton;
     Handle<SceneObject> ivro_CheckUpdateButton;
     Handle<Label> ivro_CheckUpdateLabel;
+    /// Only the template shows, hides or fills these.
+    OptionalHandle<Label> m_LabelOfPushState;
+    OptionalHandle<SceneObject> m_RootOfCheat;
+    OptionalHandle<SceneObject> m_RootOfPrivacyAOS;
+    OptionalHandle<SceneObject> m_RootOfPrivacyIOS;
+    OptionalHandle<UIButtonStatus> m_ButtonStatusOfRestore;
     bool m_IsPersonalAd = false;
     NetworkManager::RestoreList m_RestoreNode;
 
@@ -76,7 +82,8 @@ private:
                        m_TogglePushOn, m_TogglePushOff, m_RootOfDefault, m_RootOfPrivacy, m_LabelOfPersonalAd,
                        m_SpriteOfPersonalAd, m_RootOfPersonalAdInfo, m_ButtonStatusOfReset,
                        m_ButtonStatusOfRestoreAccount, m_ButtonStatusOfSignOut, ivro_GiftButton, ivro_CheckUpdateButton,
-                       ivro_CheckUpdateLabel, OnTouchDefault, OnTouchPrivacy, OnChangeBGMVolume, OnChangeEffectVolume,
+                       ivro_CheckUpdateLabel, m_LabelOfPushState, m_RootOfCheat, m_RootOfPrivacyAOS, m_RootOfPrivacyIOS,
+                       m_ButtonStatusOfRestore, OnTouchDefault, OnTouchPrivacy, OnChangeBGMVolume, OnChangeEffectVolume,
                        OnTouchVibrateOnOff, OnTouchPushOnOff, OnTouchLanguage, OnTouchContact, OnTouchFAQ,
                        OnTouchIvroGiftButton, OnTouchIvroCheckUpdateButton, OnTouchCheat, OnTouchPersonalAd,
                        OnTouchPersonalAdInfo, OnTouchDoNotSell, OnTouchToS, OnTouchPrivacyPolicy, OnTouchSignOut,

@@ -99,6 +99,7 @@ void UIAsset::UpdateDepthForShop() const {
 void UIAsset::OpenShop(ShopNotify tab) const {
     if (GameManager::Instance().IsActive<UIDMChatRoom>())
         DMManager::Instance().Notify(DMManager::kNOTIFY::PauseDM);
+    PlayConfirmSound();
     GameManager::Instance().Push<UIShop>();
     UpdateShop(tab);
 }
