@@ -15,5 +15,6 @@ private:
     Handle<Sprite> m_SpriteOfChar;
     Handle<Sprite> m_SpriteOfFace;
 
-    DESCRIBE_COMPONENT(UIGuestLoginPopup, Y8Layer, m_SpriteOfChar, m_SpriteOfFace, OnBtnGuestLogin, OnBtnThirdPartyLogin)
+    DESCRIBE_COMPONENT(UIGuestLoginPopup, Y8Layer, m_SpriteOfChar, m_SpriteOfFace, OnBtnGuestLogin,
+                       OnBtnThirdPartyLogin)
 };

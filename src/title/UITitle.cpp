@@ -11,13 +11,13 @@
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
 #include "services/account/AchievementManager.h"
+#include "services/account/FirebaseManager.h"
+#include "services/ads/AppLovinManager.h"
+#include "services/ads/TapjoyManager.h"
 #include "services/analytics/ActiveUserTracker.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppEventManager.h"
-#include "services/ads/AppLovinManager.h"
-#include "services/account/FirebaseManager.h"
 #include "services/privacy/PrivacyManager.h"
-#include "services/ads/TapjoyManager.h"
 #include "story/StoryManager.h"
 
 namespace {
@@ -85,7 +85,8 @@ void UITitle::Notify(const Notification& notification) {
 void UITitle::OnEscapeEvent() {
     // The title is up, and can be left, before the bundles' texts are.
     const bool isBundle = TextManager::Instance().HasBundleText(kTextAskToQuit);
-    Ask(isBundle ? BundleText(kTextAskToQuit) : LocalText(kTextAskToQuit), UtilManager::KillApp, {}, {.isBundle = isBundle});
+    Ask(isBundle ? BundleText(kTextAskToQuit) : LocalText(kTextAskToQuit), UtilManager::KillApp, {},
+        {.isBundle = isBundle});
 }
 
 void UITitle::OnTouchConfig() {

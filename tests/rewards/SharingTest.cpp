@@ -77,7 +77,8 @@ TEST_F(SharingTest, EachPictureIsPaidOnceAServiceEvenWhenTheAnswerComesAfterTheP
     Platform().UseStandIn<Storage>();
     EnterLobby();
     const int reward = TableManager::Instance().GetValue(Constants::kIVALUE_SHARED_ILLU_REWARD);
-    const std::pair<std::string, int> answers[] = {{"Cancel", 0}, {"NotFoundApp", 0}, {"Success", reward}, {"Success", reward}};
+    const std::pair<std::string, int> answers[] = {
+        {"Cancel", 0}, {"NotFoundApp", 0}, {"Success", reward}, {"Success", reward}};
     for (const auto& [answer, rubies] : answers) {
         OpenPopup().UpdateIllustUI(2, kEPISODE_TYPE::Ending, Photo());
         Tap("UISharePopup.OnBtnInstagram");
@@ -125,7 +126,8 @@ TEST_F(SharingTest, ThePlugInFrontsCallOnlyOnceSetUp) {
     push.LocalPushSetting("name", "text", 1, 60);
     EXPECT_EQ(CountryCodeManager::Instance().GetCountryCode<Country>(), "");
     EXPECT_FALSE(CountryCodeManager::Instance().IsContainedCountryCode<Country>());
-    EXPECT_THAT(phone.calls, testing::ElementsAre("Instance", "Initialization", "LocalPushSetting", "Instance", "SetContext"));
+    EXPECT_THAT(phone.calls,
+                testing::ElementsAre("Instance", "Initialization", "LocalPushSetting", "Instance", "SetContext"));
 }
 
 } // namespace

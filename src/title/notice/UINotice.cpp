@@ -5,8 +5,8 @@
 #include "player/DataManager.h"
 #include "player/GameTime.h"
 #include "services/analytics/AppEventManager.h"
-#include "title/notice/WebPictures.h"
 #include "title/notice/UINoticeSlot.h"
+#include "title/notice/WebPictures.h"
 
 void UINotice::DisposeObject() {
     GameManager::DisposeObjectList(m_ListSlot);
