@@ -200,6 +200,7 @@ TEST(Stories, AFaultyLineIsReportedWithItsFileAndLine) {
         {"- fade: A | 甲\n*: B | 乙\n-: C | 丙", 3, "cannot fade"},
         {"* leave item=2000: A | 甲\n*: B | 乙\n-: C | 丙", 2, "another choice's or item's"},
         {"posy outfit=3101: A | 甲\n* right\n* wrong\n-: B | 乙", 3, "nobody may be on stage"},
+        {"- outfit=3101: A | 甲\n* right\n* wrong\n-: B | 乙", 3, "hides the talk box"},
         {"- outfit=3201: A | 甲\n* right\n* wrong\n-: B | 乙", 3, "not clothes sold"},
         {"- outfit=3101: A | 甲", 3, "'* right' and then '* wrong'"},
     };

@@ -11,7 +11,8 @@ odile pain: Then we lose the shelf. I shall not send anyone out in that. | 那�
 me: I'll go. | 我去。
 -: I looked round to see who had said it. | 我回头看了看这话是谁说的。
 posy surprise: Not like that you won't! Pegs, duck! The yellow ones! | 穿这身可不行！去衣帽钩那儿，小鸭子！黄的那套！
-- clear outfit=3101: I stopped at the coat pegs, with the whole sky waiting on the other side of the door. | 我在衣帽钩前停下。门的那一边，整片天空都在等着我。
+- clear: I stopped at the coat pegs, with the whole sky waiting on the other side of the door. | 我在衣帽钩前停下。门的那一边，整片天空都在等着我。
+- outfit=3101
 * right
   - door bg=storm sound=Wind: The rain came from above, from the side and, as promised, from underneath. The oilskins shrugged it off. | 雨从上面来，从侧面来，也果然从下面来。油布雨衣把它们统统抖落了。
   -: Posy had sewn a loop at the waist, just right for a rope. She had thought of this ledge weeks ago. | 波茜在腰间缝了个环，正好穿绳子。她几个星期前就想到这道石檐了。

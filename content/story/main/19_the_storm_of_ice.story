@@ -8,7 +8,8 @@ suyin pain 2: There's someone on the causeway. He's whistling. He's walking the 
 - shake sound=Crash show=bram shout: Bram's pot hit the floor. He was out of the door in his apron. | 布拉姆的锅摔在了地上。他系着围裙就冲出了门。
 odile shout: He will never find him alone. {0}, you have the youngest legs. Take the long rope! | 他一个人找不到的。{0}，你腿脚最快。带上长绳！
 posy shout: The white one, with the hood! That cold'll go through anything else like a letterbox! | 穿那件白的，带兜帽的！别的衣服在这种天里，跟信箱口一样漏风！
-- bg=hall outfit=3102: There was frost on the inside of the door. I reached for the pegs. | 门的内侧都结了霜。我把手伸向衣帽钩。
+- bg=hall: There was frost on the inside of the door. I reached for the pegs. | 门的内侧都结了霜。我把手伸向衣帽钩。
+- outfit=3102
 * right
   - door bg=frost sound=Wind: The cold came at me with its teeth out, and got a mouthful of fleece. | 严寒龇着牙扑上来，只咬到满嘴羊毛。
   -: In each pocket I found a hot potato. I have never loved anyone as I loved Posy then. | 两边口袋里各有一只烤土豆。我这辈子爱谁，都没有那一刻爱波茜爱得深。

@@ -10,7 +10,8 @@ suyin pain 2: They've come. I can hear them, all four hundred, at the far end. T
 odile bg=hall: We have three hours of sand. The only light that this does not swallow is the glimmer. | 沙滩只会露出三个钟头。这黑暗唯一吞不掉的光，是微光。
 posy shout: Then it's a good job somebody's been sweeping it up all winter and spinning it! The navy one, duck! | 那可多亏有人一冬天都在把它扫起来纺成线！那件藏青的，小鸭子！
 posy sad: It was for your leaving present. So you'd be able to find your way back. | 本来是给你的送别礼。好让你以后找得到回来的路。
-- clear outfit=3103: Somebody had to walk out there and be the lighthouse. I went to the pegs. | 总得有人走出去，当那座灯塔。我来到衣帽钩前。
+- clear: Somebody had to walk out there and be the lighthouse. I went to the pegs. | 总得有人走出去，当那座灯塔。我来到衣帽钩前。
+- outfit=3103
 * right
   - door bg=causeway sound=Wind: I stepped out, and for a moment there was nothing at all. | 我迈出门去，有那么一瞬，什么都不存在。
   - glare sound=Chime: Then every seam lit up. I walked in a room of gold ten yards wide, and the dark stood back to let me by. | 接着，每一道针脚都亮了起来。我带着一间十米宽的金色屋子往前走，黑暗退到两旁给我让路。

@@ -19,6 +19,8 @@ void CheckClothes(const Scenario& scenario, const Line& line, Library& library, 
         diagnostics.Error(line.place, "only a critical checks the clothes");
     if (line.direction.contains("CHA_CODE"))
         diagnostics.Error(line.place, "nobody may be on stage at a clothes check; add 'clear'");
+    if (!line.texts.empty())
+        diagnostics.Error(line.place, "a clothes check hides the talk box; put these words on a line before it");
     const Json& costume = library.Row("COSTUME", "ITEM_CODE", line.outfit);
     if (Engine::Member(costume, "ACCESSORY") == true || NumberOf(Engine::Member(costume, "PAY"), "QTY") <= 0)
         diagnostics.Error(line.place, "{} is not clothes sold in COSTUME", line.outfit);
