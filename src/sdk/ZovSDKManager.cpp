@@ -6,8 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Input.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/Scene.h"
 #include "sdk/android/ZovSDKCallback.h"
+#include "sdk/base/KeptComponent.h"
 
 namespace ZovSDK {
 namespace {
@@ -37,15 +37,12 @@ bool IsOnAndroid() {
 } // namespace
 
 ZovSDKManager& ZovSDKManager::Instance() {
-    auto& instance = Engine::App().Singleton<Engine::Handle<ZovSDKManager>>();
-    if (!instance) {
-        Engine::SceneObject& object = Engine::App().GetScene().CreateObject("ZovSDKManager");
-        object.KeepAcrossScenes();
-        instance = &object.AddComponent<ZovSDKManager>();
-        ZovSDKCallback::InitCallback();
-        Log::Info("[ZovSDK] Version {}", ZovSdkVersion);
-    }
-    return *instance;
+    return KeptComponent<ZovSDKManager>("ZovSDKManager");
+}
+
+void ZovSDKManager::OnCreate() {
+    ZovSDKCallback::InitCallback();
+    Log::Info("[ZovSDK] Version {}", ZovSdkVersion);
 }
 
 void ZovSDKManager::Update() {

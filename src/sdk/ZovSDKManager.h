@@ -77,6 +77,7 @@ public:
     static int getHeight();
 
 private:
+    void OnCreate() override;
     void Update() override;
     void OnApplicationPause(bool paused) override { m_Pause.OnApplicationPause(paused); }
     void OnApplicationFocus(bool focused) override { m_Pause.OnApplicationFocus(focused); }

@@ -46,8 +46,7 @@ TextCallback AnswerHandler(const Action& success, const Action& fail) {
 }
 
 void CountReward() {
-    const PreferenceKey key = ZovSDKManager::kPlayRewardCountKey;
-    PreferenceManager::SaveInt(key, PreferenceManager::LoadInt(key) + 1);
+    PreferenceManager::Increment(ZovSDKManager::kPlayRewardCountKey);
     PreferenceManager::Flush();
     GameManager::Instance().Notify<UIShop>(ShopNotify::RefreshProduct);
 }

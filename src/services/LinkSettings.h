@@ -29,8 +29,8 @@ private:
     }
 };
 BOOST_DESCRIBE_STRUCT(LinkSettings, (),
-                      (PolicyHost, DailyBannerLink, ContentHost, SocialPage, SocialPageId, SocialAppId, SocialHome, SocialFeedDialog,
-                       SocialShareDialog))
+                      (PolicyHost, DailyBannerLink, ContentHost, SocialPage, SocialPageId, SocialAppId, SocialHome,
+                       SocialFeedDialog, SocialShareDialog))
 
 inline const LinkSettings& LinkSettings::Instance() {
     return SettingsAsset<LinkSettings>("LinkSettings");

@@ -120,6 +120,13 @@ TEST_F(AnalyticsTest, TheDefaultsDescribeThePlayer) {
     EXPECT_THAT(Defaults(), HasSubstr("ending_type=true"));
 }
 
+TEST_F(AnalyticsTest, AfterASideEpisodeTheLocationIsTheEpisodeBeforeIt) {
+    constexpr int kPatrolSlot = 13;
+    SignInAs({.LAST_EPISODE_INDEX = kPatrolSlot});
+    const DIRECTION_SEQ_DATA* before = EpisodeCatalogue::Instance().GetDirectionSeqData(kPatrolSlot - 1);
+    EXPECT_THAT(Defaults(), HasSubstr("episode_location=" + before->DIRECTION_FILE + " "));
+}
+
 TEST_F(AnalyticsTest, APlayerIsNewForOneDay) {
     SignInAs({});
     const std::int64_t now = NetworkManager::Instance().GetCurrentUTCTime();

@@ -4,6 +4,9 @@
 #include "engine/json/Json.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Yarrow8 {
 namespace {
 
@@ -66,6 +69,12 @@ void PreferenceManager::SaveInt(const PreferenceKey& key, int value) {
 
 int PreferenceManager::LoadInt(const PreferenceKey& key, int fallback) {
     return App().Store().GetInt(key.name, fallback);
+}
+
+int PreferenceManager::Increment(const PreferenceKey& key) {
+    const int count = std::clamp(LoadInt(key), 0, std::numeric_limits<int>::max() - 1) + 1;
+    SaveInt(key, count);
+    return count;
 }
 
 bool PreferenceManager::HasKey(const PreferenceKey& key) {

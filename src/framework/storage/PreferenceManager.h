@@ -52,6 +52,8 @@ public:
     static std::string LoadString(const PreferenceKey& key, std::string_view fallback = {});
     static void SaveInt(const PreferenceKey& key, int value);
     static int LoadInt(const PreferenceKey& key, int fallback = 0);
+    /// Adds one to a counter and gives the new count. A stored count that is negative starts over; none overflows.
+    static int Increment(const PreferenceKey& key);
     static bool HasKey(const PreferenceKey& key);
     static void Flush();
 

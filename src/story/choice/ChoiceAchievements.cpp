@@ -9,8 +9,7 @@ namespace {
 constexpr int kStreakToReport = 3;
 
 void Extend(kLOCAL_DATA streak, kLOCAL_DATA broken, kACHIEVEMENT achievement) {
-    const int length = PreferenceManager::LoadInt(streak) + 1;
-    PreferenceManager::SaveInt(streak, length);
+    const int length = PreferenceManager::Increment(streak);
     if (length == 1)
         PreferenceManager::SaveInt(broken, 0);
     if (length == kStreakToReport)
