@@ -25,6 +25,14 @@ constexpr std::string_view kKeepBackground = "0";
 /// Only choices that the player has bought jump by themselves, and no story has this many in a row.
 constexpr int kMaxJumpDepth = 16;
 
+/// Touch boxes are not enough: they stop neither the auto mode, nor a tap or key with the pointer beside the screen.
+bool IsStageCovered() {
+    const GameManager& screens = GameManager::Instance();
+    const Y8Layer* top = screens.GetTopLayer();
+    const Y8Layer* talkBox = screens.GetLayer<UITalkBox>();
+    return top && talkBox && top->Depth > talkBox->Depth;
+}
+
 void EndEffects() {
     GameManager& screens = GameManager::Instance();
     screens.Notify<UITalkBox>(TalkBoxNotify::EndEffect);
@@ -38,9 +46,8 @@ void EndEffects() {
 bool StoryManager::CanStep() const {
     if ((m_State != kSTATE::Episode && m_State != kSTATE::Distractor) || m_IsFinished)
         return false;
-    // These screens block the pointer, but not the arrow keys or the auto mode.
-    const GameManager& screens = GameManager::Instance();
-    return !screens.HasKey<UIEntryEffect>() && !screens.HasKey<UIInputNickName>() && !screens.HasKey<UIHallwayReward>();
+    // The entry card never counts as the top screen.
+    return !GameManager::Instance().HasKey<UIEntryEffect>() && !IsStageCovered();
 }
 
 void StoryManager::Update() {
@@ -118,6 +125,10 @@ void StoryManager::MoveToNext(int index) {
 }
 
 void StoryManager::SkipToDistractor() {
+    // The line that a fade holds back may set the scene, or be the very choice.
+    if (const auto* effect = GameManager::Instance().GetObject<UIScreenEffect>(); effect && effect->IsHoldingLine())
+        MoveToNext(false, true);
+
     // Counted, because a bought choice may jump backwards.
     for (int steps = m_Scenario.LineCount(); steps >= 0; --steps) {
         if (!IsPlay() || m_IsFinished || m_State == kSTATE::SelectDistractor)

@@ -170,7 +170,10 @@ TEST_F(ChoiceTest, AChoiceAboutAnItemCanBeLeftAndOnceBoughtIsNotAskedAgain) {
 TEST_F(ChoiceTest, AHintCostsAnItemAndWithoutOneTheShopIsOffered) {
     Offer(R"("TARGET": 101, "VALUE": 15)");
     Tap("UIDistractor.OnBtnHint");
-    EXPECT_TRUE(IsShown("UIUpperBodyPopup"));
+    Tap("UIUpperBodyPopup.OnBtnConfirm");
+    Tap("UIEventPopup.OnEscapeEvent");
+    EXPECT_TRUE(IsShown("UIShop"));
+    EXPECT_TRUE(CanTap("UIAsset.OnTouchRuby"));
     Back();
 
     DataManager::Instance().AddItem(Constants::kITEM_HINT, 2);

@@ -92,6 +92,37 @@ TEST_F(FinishTest, SkippingStopsAtAChoiceAndPlaysAFadeOnce) {
     EXPECT_EQ(Platform().GetDevice().vibrations, 1);
 }
 
+TEST_F(FinishTest, SkippingDuringAFadeStillPlaysItsLine) {
+    Rewrite(1, R"([{"say": "Well?", "SCREEN_EFFECT": 99, "SELECT_TYPE": 5900}, {"say": "Two."}])",
+            R"([{"say": "On", "INDEX": 2, "SELECT_CODE": 5900}])");
+    Play(1, {.ENDING_LIST = {kOdilesEnding}});
+    Tap("UITalkBox.OnTouchSkip");
+    EXPECT_TRUE(IsShown("UIDistractor"));
+}
+
+TEST_F(FinishTest, AnInterstitialFollowsOnlyALaterEpisodeOfAPlayerWithAdvertisements) {
+    constexpr int kLastWithoutAdvertisement = 5;
+    Rewrite(kLastWithoutAdvertisement, R"([{"say": "One."}])");
+    Rewrite(kLastWithoutAdvertisement + 1, R"([{"say": "One."}])");
+    Enter({.LAST_EPISODE_INDEX = kLastWithoutAdvertisement + 1});
+    // One in five plays draws one, so 40 all but surely show whether any can.
+    const auto interstitialsAfter = [this](int episode) {
+        const int before = Saved().AD.AD_COMPLETE_IS_COUNT;
+        for (int play = 0; play < 40; ++play) {
+            Story().SetIsReplay(true);
+            Story().PrepareEpisode(episode);
+            Story().StartEpisode();
+            GameManager::Instance().Pop<UIEntryEffect>();
+            ReadToEnd();
+        }
+        return Saved().AD.AD_COMPLETE_IS_COUNT - before;
+    };
+    EXPECT_EQ(interstitialsAfter(kLastWithoutAdvertisement), 0);
+    EXPECT_GT(interstitialsAfter(kLastWithoutAdvertisement + 1), 0);
+    DataManager::Instance().AddItem(Constants::kITEM_REMOVE_AD, 1);
+    EXPECT_EQ(interstitialsAfter(kLastWithoutAdvertisement + 1), 0);
+}
+
 TEST_F(FinishTest, SkippingPastARewardDoesNotUseItUp) {
     Rewrite(1, R"([{"say": "One."}, {"say": "Here.", "REWARD": 2005}])");
     Play(1, {.ENDING_LIST = {kOdilesEnding}});

@@ -100,6 +100,19 @@ TEST_F(StageTest, GivingUpInTheMiddleOfAnEffectLeavesNothingBehind) {
     EXPECT_FALSE(IsShown("UITalkBox"));
 }
 
+TEST_F(StageTest, NoTapOrKeyTurnsThePageUnderAnotherScreen) {
+    Rewrite(kPlainEpisode, R"([{"say": "One."}, {"say": "Two."}])");
+    Play(kPlainEpisode);
+    Wait(1);
+    Tap("UIStoryOption.OnTouchLog");
+    PressArrowOutsideWindow();
+    EXPECT_EQ(Story().GetCurrentScriptIndex(), 1);
+    Back();
+    Back();
+    PressArrowOutsideWindow();
+    EXPECT_EQ(Story().GetCurrentScriptIndex(), 1);
+}
+
 TEST_F(StageTest, ARestartUnderTheEntryCardPlaysNothing) {
     Enter({.LAST_EPISODE_INDEX = 2});
     Story().PrepareEpisode(kPlainEpisode);

@@ -40,6 +40,8 @@ public:
     void UpdateUI(kEFFECT effect, bool isSkipToDistractor, const LineCallback& callback);
     /// Ends a door or any other picture.
     void EndAnimation();
+    /// Whether a fade has played nothing of its line yet.
+    bool IsHoldingLine() const { return m_Action && !m_bEndFadeOut; }
 
 private:
     static constexpr float kSUSPECTED_FRAME_INTERVAL = 0.15F;
