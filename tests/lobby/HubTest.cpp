@@ -94,12 +94,19 @@ TEST(ChapterGroups, RunInFivesAfterTheFreeChapters) {
 TEST_F(HubTest, AChapterGroupIsRefusedOneRubyShort) {
     EnterLobby({.LAST_EPISODE_INDEX = 3, .ITEMS = {{kRuby, 499}}});
     Tap("UILobby.OnTouchEpisode");
-    EXPECT_TRUE(Sees("Unlock episodes 3–5"));
+    EXPECT_TRUE(Sees("确定消耗500钻石解锁第3-5章吗？\nUnlock episodes 3–5"));
     Confirm();
     EXPECT_TRUE(Sees("enough rubies"));
     EXPECT_TRUE(IsShown("UILobby"));
     EXPECT_LT(Saved().UNLOCK_CHAPTER_INDEX, 3);
     ExpectRubies(499);
+}
+
+TEST_F(HubTest, TheUnlockQuestionHasNoGlossInChinese) {
+    UseLanguage("ChineseSimplified");
+    EnterLobby({.LAST_EPISODE_INDEX = 3});
+    Tap("UILobby.OnTouchEpisode");
+    EXPECT_THAT(Look().labels, testing::Contains("确定消耗500钻石解锁第3-5章吗？"));
 }
 
 TEST_F(HubTest, AChapterGroupIsPaidForOnce) {

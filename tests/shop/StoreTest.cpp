@@ -179,7 +179,7 @@ TEST_F(StoreTest, QuietCannotBeBoughtEarlyByAnotherPayWay) {
     auto* slot = PoolManager::Instance().Pop<UIShopSlot>();
     slot->UpdateUI(row);
     slot->OnBtn();
-    EXPECT_TRUE(Sees("不能领取"));
+    EXPECT_TRUE(Sees("不能领取！\nYou have not watched"));
     Tap(kConfirm);
     EXPECT_EQ(SavedCount(kITEM_REMOVE_AD), 0);
 }

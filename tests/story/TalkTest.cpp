@@ -138,8 +138,8 @@ TEST_F(TalkTest, TheStoryWaitsUntilANicknameIsAccepted) {
     for (const Refusal& refusal : {Refusal{"  ", Clean, "write a name"},
                                    {"A B", Clean, "Letters and digits"},
                                    {"Jo-Ann", Clean, "Letters and digits"},
-                                   {"Rude", Blocked, "not allowed"},
-                                   {"Wren", RequestFails, "could not be checked"}}) {
+                                   {"Rude", Blocked, "请重新输入!\nThat name is not allowed"},
+                                   {"Wren", RequestFails, "请稍后重试!\nThe name could not be checked"}}) {
         sdk.words = refusal.words;
         submit(refusal.nick);
         Wait(0.5);

@@ -3,6 +3,7 @@
 #include "collection/diary/UIDiaryIllust.h"
 #include "engine/base/Log.h"
 #include "framework/assets/SpriteManager.h"
+#include "framework/text/FixedText.h"
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
 #include "player/TableManager.h"
@@ -11,8 +12,9 @@
 namespace {
 
 constexpr int kPrice = 500;
-constexpr int kTextPrice = 614042;
 constexpr int kTextAskToUnlock = 614043;
+constexpr const char* kPriceCaption = "500钻石";
+constexpr const char* kUnlockQuestion = "确定消耗500钻石解锁该DLC吗？";
 
 } // namespace
 
@@ -52,7 +54,7 @@ void UIDLC::OnEscapeEvent() {
 
 void UIDLC::OnTouchPayment() {
     PlayConfirmSound();
-    Ask(BundleText(kTextAskToUnlock, kPrice), Guarded([this] { Unlock(); }));
+    Ask(WithGloss(kUnlockQuestion, BundleText(kTextAskToUnlock, kPrice)), Guarded([this] { Unlock(); }));
 }
 
 void UIDLC::OnTouchPlay() {
@@ -101,7 +103,7 @@ void UIDLC::UpdateDLCInfo() const {
 
 void UIDLC::UpdateButton() const {
     m_RootOfPaymentButton->SetActive(!IsOwned());
-    m_LabelOfPayment->SetText(BundleText(kTextPrice, kPrice));
+    m_LabelOfPayment->SetText(kPriceCaption);
     SpriteManager::UpdateButton(*m_SpriteOfPlayButton, IsOwned());
     m_GridOfButton->Reposition();
 }

@@ -1,5 +1,6 @@
 // The episode button, and the chapter groups that it sells.
 
+#include "framework/text/FixedText.h"
 #include "lobby/hub/UILobby.h"
 #include "lobby/map/Keepers.h"
 #include "player/DataManager.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kTextEpisodeReward = 10000;
 constexpr int kTextPrologue = 600128;
 constexpr int kTextAskToUnlock = 612001;
+constexpr const char* kUnlockQuestion = "确定消耗500钻石解锁第{0}-{1}章吗？";
 
 constexpr int kGroupPrice = 500;
 constexpr int kGroupSize = 5;
@@ -101,7 +103,8 @@ void UILobby::OfferUnlock(ChapterGroup group) {
         player.IvroUnlockEpisode(group.last);
         ProceedToStartEpisode(kEPISODE_TYPE::Episode);
     };
-    Ask(BundleText(kTextAskToUnlock, group.first, group.last), Guarded(unlock));
+    const auto [first, last] = group;
+    Ask(WithGloss(Format(kUnlockQuestion, first, last), BundleText(kTextAskToUnlock, first, last)), Guarded(unlock));
 }
 
 void UILobby::ProceedToStartEpisode(kEPISODE_TYPE type) {

@@ -1,6 +1,7 @@
 #include "settings/operator/IvroUIGiftPanel.h"
 
 #include "engine/base/Log.h"
+#include "framework/text/FixedText.h"
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
 #include "sdk/ZovSDKManager.h"
@@ -61,7 +62,7 @@ void IvroUIGiftPanel::OnRedeemResult(int propNumber, const std::string& propType
 }
 
 void IvroUIGiftPanel::ShowResult(bool isGranted) const {
-    ivroLabel->SetText(isGranted ? "兑换成功" : "兑换失败");
+    ivroLabel->SetText(isGranted ? WithGloss("兑换成功", BundleText(kTextGiftGranted))
+                                 : WithGloss("兑换失败", BundleText(kTextCodeRefused)));
     ivroLabel->Object().SetActive(true);
-    m_LabelOfExplanation->SetText(BundleText(isGranted ? kTextGiftGranted : kTextCodeRefused));
 }

@@ -18,8 +18,6 @@ private:
     void ShowResult(bool isGranted) const;
 
     Handle<Label> ivroLabel;
-    /// Says the same as the operator's fixed wording, in the player's language.
-    Handle<Label> m_LabelOfExplanation;
 
-    DESCRIBE_COMPONENT(IvroUIGiftPanel, Y8Layer, ivroLabel, m_LabelOfExplanation, OnTouchIvroCode)
+    DESCRIBE_COMPONENT(IvroUIGiftPanel, Y8Layer, ivroLabel, OnTouchIvroCode)
 };

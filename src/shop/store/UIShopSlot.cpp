@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "framework/assets/ResourceManager.h"
+#include "framework/text/FixedText.h"
 #include "framework/text/LocalizationSettings.h"
 #include "player/DataManager.h"
 #include "player/IAPManager.h"
@@ -16,6 +17,7 @@ namespace {
 using enum SystemLanguage;
 
 constexpr int kTextRemovesAds = 600257;
+constexpr int kTextQuietProgress = 615023;
 constexpr const char* kFree = "获取";
 constexpr const char* kQuietProgress = "免广告\n累积观看任意类型广告（{0}/40）次，永久去除广告";
 
@@ -103,7 +105,7 @@ void UIShopSlot::UpdateItem() const {
 
 std::string UIShopSlot::Description() const {
     if (m_ShopData.CODE == kRowOfEarnedQuiet)
-        return Format(kQuietProgress, VideosWatched());
+        return WithGloss(Format(kQuietProgress, VideosWatched()), BundleText(kTextQuietProgress));
     std::string text = BundleText(m_ShopData.CODE * 100 + 1);
     const bool removesAds = std::ranges::count(m_ShopData.ITEM, Constants::kITEM_REMOVE_AD, &ITEM_DATA::ITEM_CODE) > 0;
     if (removesAds && !DataManager::Instance().IsReviewVersion())

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/text/FixedText.h"
 #include "player/DataManager.h"
 #include "player/GameTime.h"
 #include "player/NetworkManager.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int kRowOfVideoPass = 7005;
 constexpr int kTextConfirmPurchase = 600042;
+constexpr int kTextTooFewVideos = 615020;
+constexpr int kTextOfferOfVideo = 615021;
+constexpr int kTextVideoRubies = 615022;
 constexpr const char* kTooFewVideos = "观看广告次数还未到达40次，不能领取！";
 constexpr const char* kOfferOfVideo = "确定观看广告获取\n{0}吗？";
 constexpr const char* kVideoRubies = "250个钻石";
@@ -23,6 +27,12 @@ constexpr const char* kDelivered = "购买成功，道具已直接发放！";
 
 bool GivesVideoRubies(const SHOP_DATA& row) {
     return row.CODE == 7007 || row.CODE == 7021;
+}
+
+std::string VideoQuestion(const SHOP_DATA& row) {
+    const bool isRubies = GivesVideoRubies(row);
+    const std::string name = BundleText(isRubies ? kTextVideoRubies : row.CODE);
+    return WithGloss(Format(kOfferOfVideo, isRubies ? kVideoRubies : name), BundleText(kTextOfferOfVideo, name));
 }
 
 void NotifyShop(ShopNotify notification) {
@@ -67,7 +77,7 @@ void UIShopSlot::OnTouchPurcase(SHOP_DATA row) {
             NotifyShop(ShopNotify::RefreshProduct);
             return;
         }
-        Ask(kTooFewVideos, {});
+        Ask(WithGloss(kTooFewVideos, BundleText(kTextTooFewVideos)), {});
         // Only a video brings the player nearer to it.
         if (row.PAY_WAY != kPAY_WAY::IvroAds)
             return;
@@ -90,8 +100,7 @@ void UIShopSlot::OfferVideo(const SHOP_DATA& row) {
         PayForVideo(row);
         return;
     }
-    Ask(Format(kOfferOfVideo, GivesVideoRubies(row) ? kVideoRubies : BundleText(row.CODE)),
-        [row] { ZovSDKManager::Instance().ShowReward([row] { PayForVideo(row); }); });
+    Ask(VideoQuestion(row), [row] { ZovSDKManager::Instance().ShowReward([row] { PayForVideo(row); }); });
 }
 
 void UIShopSlot::PayForVideo(const SHOP_DATA& row) {

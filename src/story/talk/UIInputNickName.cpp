@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Unicode.h"
+#include "framework/text/FixedText.h"
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
 #include "sdk/ZovSDKManager.h"
@@ -57,9 +58,9 @@ void UIInputNickName::CheckBlockedWords(const std::string& nick) {
         Log::Info("[敏感词] 昵称检测 nick={} reqSuccess={} isContain={}", nick, reqSuccess ? "True" : "False",
                   isContain ? "True" : "False");
         if (!reqSuccess)
-            ShowToast(kTextCheckFailed);
+            ShowToast(WithGloss("名字检测失败，请稍后重试!", BundleText(kTextCheckFailed)));
         else if (isContain)
-            ShowToast(kTextBlocked);
+            ShowToast(WithGloss("名字含有敏感词，请重新输入!", BundleText(kTextBlocked)));
         else
             AcceptNick(nick);
     };
