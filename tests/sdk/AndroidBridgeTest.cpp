@@ -57,6 +57,42 @@ TEST_F(AndroidBridgeTest, BuildsEachPayloadAsTheActivityExpectsIt) {
                                    }));
 }
 
+TEST_F(AndroidBridgeTest, EachPlainOperationHasItsNumber) {
+    const StandInActivity& activity = Connect();
+    using I = ZovSDKInterface;
+    const std::pair<void (I::*)(), int> bare[] = {
+        {&I::Login, 1},          {&I::Exit, 8},          {&I::Openforum, 13},         {&I::HideBanner, 14},
+        {&I::hideBigNative, 16}, {&I::OpenMoreGame, 18}, {&I::switchAccount, 22},     {&I::Logout, 23},
+        {&I::HideFloatIcon, 35}, {&I::showProtocol, 40}, {&I::showUserAgreement, 41}, {&I::HideNativeLucency, 43},
+        {&I::updateApk, 45}};
+    const std::pair<void (I::*)(const std::string&), int> withText[] = {{&I::ShowInters, 3},
+                                                                        {&I::ShowReward, 5},
+                                                                        {&I::Gift, 6},
+                                                                        {&I::SetPropDeliveredComplete, 7},
+                                                                        {&I::ShowSplash, 11},
+                                                                        {&I::getGameObbRes, 12},
+                                                                        {&I::showBigNative, 19},
+                                                                        {&I::UmRegisterEvent, 24},
+                                                                        {&I::getGameArchive, 26},
+                                                                        {&I::getBlockedWords, 30},
+                                                                        {&I::ClearGameArchive, 31},
+                                                                        {&I::ShowHiddenVideo, 32},
+                                                                        {&I::setUserProperty, 38},
+                                                                        {&I::setUserSetOnce, 46},
+                                                                        {&I::setTrackUserAdd, 47}};
+
+    std::vector<StandInActivity::Message> expected;
+    for (const auto& [operation, number] : bare) {
+        (Channel().*operation)();
+        expected.emplace_back(number, "");
+    }
+    for (const auto& [operation, number] : withText) {
+        (Channel().*operation)("x");
+        expected.emplace_back(number, "x");
+    }
+    EXPECT_EQ(activity.received, expected);
+}
+
 TEST_F(AndroidBridgeTest, SendsOnlyAPaymentThatDescribesItsProduct) {
     const StandInActivity& activity = Connect();
     ExpectLog("支付失败");

@@ -15,8 +15,7 @@ ServerReply::ServerReply(const Engine::WebResponse& response) {
     m_Status = (*m_Envelope)["status"].Int();
 }
 
-HttpRequest::Callback ServerReply::Handle(std::string step, Handler handler,
-                                          std::function<void(const std::string&)> onBroken) {
+HttpRequest::Callback ServerReply::Handle(std::string step, Handler handler, BrokenHandler onBroken) {
     return [step = std::move(step), handler = std::move(handler),
             onBroken = std::move(onBroken)](const Engine::WebResponse& response) {
         if (response.error.empty())
@@ -32,6 +31,16 @@ HttpRequest::Callback ServerReply::Handle(std::string step, Handler handler,
         LogServer(Level::Error, "Exception-" + step + ":" + handled.Error());
         Engine::Invoke(onBroken, handled.Error());
     };
+}
+
+const Endpoints& Urls() {
+    return HttpRequest::Instance().Urls();
+}
+
+void Post(std::string step, std::string url, const Engine::WebFields& form, ServerReply::Handler handler,
+          ServerReply::BrokenHandler onBroken) {
+    HttpRequest::Instance().HttpRequestPost(
+        std::move(url), form, ServerReply::Handle(std::move(step), std::move(handler), std::move(onBroken)));
 }
 
 void LogServer(Level level, std::string_view line) {

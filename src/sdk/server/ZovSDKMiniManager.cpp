@@ -50,8 +50,7 @@ void ZovSDKMiniManager::login(const std::string& json) {
         AnalyticsManager::Instance().Login(reply.Data().Text());
         FollowLogin();
     };
-    HttpRequest& http = HttpRequest::Instance();
-    http.HttpRequestPost(http.Urls().loginApi, form, ServerReply::Handle("login", onReply));
+    Post("login", Urls().loginApi, form, onReply);
 }
 
 void ZovSDKMiniManager::FollowLogin() {
@@ -80,10 +79,9 @@ void ZovSDKMiniManager::getAdConfigToApp() {
         MggControl::Instance().analysisMggControlData(store.GetString(AdKey));
     };
     const MiniSDKConfig& config = MiniSDKConfig::Instance();
-    HttpRequest& http = HttpRequest::Instance();
-    http.HttpRequestGet(fmt::format("{}?channelId={}&gameVersion={}", http.Urls().adConfig, config.channelId,
-                                    Engine::EscapeUrl(config.gameVersion)),
-                        ServerReply::Handle("getAdConfigToApp", onReply));
+    std::string url = fmt::format("{}?channelId={}&gameVersion={}", Urls().adConfig, config.channelId,
+                                  Engine::EscapeUrl(config.gameVersion));
+    HttpRequest::Instance().HttpRequestGet(std::move(url), ServerReply::Handle("getAdConfigToApp", onReply));
 }
 
 } // namespace ZovSDK

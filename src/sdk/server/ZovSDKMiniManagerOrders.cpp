@@ -27,15 +27,6 @@ const MiniSDKConfig& Config() {
     return MiniSDKConfig::Instance();
 }
 
-const Endpoints& Urls() {
-    return HttpRequest::Instance().Urls();
-}
-
-void Post(std::string step, std::string url, const WebFields& form, ServerReply::Handler handler = {}) {
-    HttpRequest::Instance().HttpRequestPost(std::move(url), form,
-                                            ServerReply::Handle(std::move(step), std::move(handler)));
-}
-
 void RaisePayResult(bool isPaid, const std::string& productId, const std::string& orderId) {
     Invoke(ZovSDKManager::Instance().Interface().OnPayResult,
            isPaid ? ZovSDKInterface::kPaid : ZovSDKInterface::kPayFailed, productId, orderId);
@@ -171,8 +162,8 @@ void ZovSDKMiniManager::kspayDiscount(const DiscountCallback& callback) {
         Invoke(callback, reply.IsOk(), reply.IsOk() ? reply.Data().Text() : "");
     };
     const auto onBroken = [callback](const std::string& error) { Invoke(callback, false, error); };
-    HttpRequest::Instance().HttpRequestPost(Urls().kspayDiscount + "?userId=" + Engine::EscapeUrl(Config().userId), {},
-                                            ServerReply::Handle("kspayDiscount", onReply, onBroken));
+    Post("kspayDiscount", Urls().kspayDiscount + "?userId=" + Engine::EscapeUrl(Config().userId), {}, onReply,
+         onBroken);
 }
 
 void ZovSDKMiniManager::checkFailOrder() {

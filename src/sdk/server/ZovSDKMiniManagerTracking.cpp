@@ -29,9 +29,9 @@ void ZovSDKMiniManager::ascribeTrackLink() {
         log(response);
         ascribeTrackActive();
     };
-    HttpRequest& http = HttpRequest::Instance();
-    http.HttpRequestPost(http.Urls().trackLinkApi + Engine::EscapeUrl(track.trackChannelId),
-                         {{"trackParams", track.trackParams}, {"openId", track.trackOpenId}}, onReply);
+    HttpRequest::Instance().HttpRequestPost(Urls().trackLinkApi + Engine::EscapeUrl(track.trackChannelId),
+                                            {{"trackParams", track.trackParams}, {"openId", track.trackOpenId}},
+                                            onReply);
 }
 
 void ZovSDKMiniManager::ascribeTrackActive() {
@@ -54,8 +54,7 @@ void ZovSDKMiniManager::ascribeTrackActive() {
         track.trackToken = data["trackToken"].TextOrEmpty();
         reportUserAscribeTrack();
     };
-    HttpRequest& http = HttpRequest::Instance();
-    http.HttpRequestPost(http.Urls().trackActivateMultiApi, form, ServerReply::Handle("ascribeTrackActive", onReply));
+    Post("ascribeTrackActive", Urls().trackActivateMultiApi, form, onReply);
 }
 
 void ZovSDKMiniManager::reportUserAscribeTrack() {
@@ -70,8 +69,7 @@ void ZovSDKMiniManager::reportUserAscribeTrack() {
                                  {"trackChannelId", track.trackChannelId},
                                  {"trackDeviceId", track.trackDeviceId},
                                  {"userId", config.userId}};
-    HttpRequest& http = HttpRequest::Instance();
-    http.HttpRequestPost(http.Urls().reportUser, form, ServerReply::Handle("reportUserAscribeTrack"));
+    Post("reportUserAscribeTrack", Urls().reportUser, form);
 }
 
 } // namespace ZovSDK
