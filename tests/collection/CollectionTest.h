@@ -51,11 +51,6 @@ protected:
             Abort(Format("nothing at {0}", path));
         return *part;
     }
-    /// Lets a test give a loaded table what the shipped one lacks.
-    template <class Rows>
-    static Rows& Edit(const Rows& rows) {
-        return const_cast<Rows&>(rows); // NOLINT(cppcoreguidelines-pro-type-const-cast)
-    }
 };
 
 } // namespace Testing

@@ -1,5 +1,7 @@
 #include "LobbyTest.h"
+#include "engine/widgets/Grid.h"
 #include "player/GameTime.h"
+#include "player/TableManager.h"
 #include "support/StandInSdk.h"
 
 namespace {
@@ -108,6 +110,22 @@ TEST_F(HallwayTest, ThePlaceChangesForRubiesOrOnceInAWhileForAVideo) {
     Away(300);
     Tap("UIHallwayChange.OnBtnChangeQuestWithAd", "Watch a video");
     EXPECT_EQ(sdk.videosShown, 2);
+}
+
+TEST_F(HallwayTest, TheHiddenVideoButtonHurriesOnceInAWhile) {
+    EnterHallway(0, {.INDEX = kStair});
+    const Testing::StandInSdk& sdk = Testing::StandInSdk::Install();
+    Tap("UIHallWay.OnTouchConfirm");
+    const std::int64_t end = Saved().QUEST.EDDT;
+    for (int taps = 0; taps < 2; ++taps) {
+        Part<UIHallWay>("Buttons/Video").SetActive(true);
+        Part<UIHallWay>("Buttons").GetComponent<Grid>()->Reposition();
+        Tap("UIHallWay.OnTouchShowAd");
+        Settle();
+    }
+    EXPECT_EQ(sdk.videosShown, 1);
+    const int seconds = TableManager::Instance().GetValue(Constants::kIVALUE_QUEST_REDUCTION_SEC_FOR_AD);
+    EXPECT_EQ(Saved().QUEST.EDDT, end - seconds * GameTime::kSecond);
 }
 
 TEST_F(HallwayTest, APlaceThatTheTablesHaveLostEndsWithoutAReward) {

@@ -1,6 +1,9 @@
 #include "LobbyTest.h"
 #include "lobby/hub/UILobby.h"
 #include "player/GameTime.h"
+#include "player/TableManager.h"
+#include "services/LinkSettings.h"
+#include "story/StoryManager.h"
 
 namespace {
 
@@ -72,6 +75,14 @@ TEST_F(HubTest, TheMainButtonNamesWhatComesNext) {
     EXPECT_TRUE(IsShown("UIEndingSelector"));
 }
 
+TEST_F(HubTest, AKindWithoutAMarkShowsNone) {
+    EnterLobby();
+    Edit(*StoryManager::GetDirectionSeqData(2)).EP_TYPE = kEPISODE_TYPE::Gift;
+    GameManager::Instance().Notify<UILobby>(LobbyNotify::UpdateEpisode);
+    for (const std::string mark : {"Episode", "Critical", "Patrol", "NightWatch", "Ending", "TrueEnding"})
+        EXPECT_FALSE(Part<UILobby>("Buttons/Play/" + mark).IsActiveSelf()) << mark;
+}
+
 TEST_F(HubTest, TheGaugeTellsPassedFailedAndComingStormsApart) {
     EnterLobby({.CRITICAL_LIST = {9}, .LAST_EPISODE_INDEX = 19});
     const auto sprite = [this](const std::string& path) {
@@ -94,6 +105,7 @@ TEST(ChapterGroups, RunInFivesAfterTheFreeChapters) {
 TEST_F(HubTest, AChapterGroupIsRefusedOneRubyShort) {
     EnterLobby({.LAST_EPISODE_INDEX = 3, .ITEMS = {{kRuby, 499}}});
     Tap("UILobby.OnTouchEpisode");
+    Shot("unlock");
     EXPECT_TRUE(Sees("确定消耗500钻石解锁第3-5章吗？\nUnlock episodes 3–5"));
     Confirm();
     EXPECT_TRUE(Sees("enough rubies"));
@@ -135,6 +147,42 @@ TEST_F(HubTest, TheBannerRotatesAndLeadsToWhatItShows) {
     EXPECT_NE(picture(), first);
     Tap("UILobby.OnTouchLobbyBanner");
     EXPECT_TRUE(IsShown("UICardList"));
+}
+
+TEST_F(HubTest, WithoutADefaultBannerItsTapDoesNothing) {
+    Testing::PrepareSave(Store(), {.LAST_EPISODE_INDEX = 1, .ATTENDANCE_DT = Now()});
+    ReachTitle();
+    Edit(*TableManager::Instance().GetDefaultLobbyBanner()).DEFAULT = false;
+    ReturnToLobby();
+    const std::vector<std::string> screens = Look().screens;
+    Tap("UILobby.OnTouchLobbyBanner");
+    EXPECT_EQ(Look().screens, screens);
+}
+
+TEST_F(HubTest, ADailyBannerOpensItsPage) {
+    EnterLobby();
+    Edit(*TableManager::Instance().GetDefaultLobbyBanner()).TYPE = LobbyBannerData::kTYPE::Daily;
+    GameManager::Instance().Show<UILobby>();
+    Tap("UILobby.OnTouchLobbyBanner");
+    EXPECT_THAT(Platform().GetDevice().openedLinks, testing::ElementsAre(LinkSettings::Instance().DailyBannerLink));
+}
+
+TEST_F(HubTest, BadgesCatchUpAfterTimeAway) {
+    EnterLobby();
+    const auto hasBadge = [this](const std::string& entry) {
+        return Part<UILobby>("Buttons/" + entry + "/Badge").IsActiveSelf();
+    };
+    DataManager::Instance().UserData().MAIL.clear();
+    Away(1);
+    EXPECT_FALSE(hasBadge("Mail"));
+    EXPECT_FALSE(hasBadge("Slates"));
+
+    DataManager::Instance().UserData().MAIL.emplace_back();
+    DataManager::Instance().SetLastEpisodeIndex(20);
+    Away(1);
+    EXPECT_TRUE(hasBadge("Mail"));
+    Wait(1.1);
+    EXPECT_TRUE(hasBadge("Slates"));
 }
 
 TEST_F(HubTest, EachEntryOpensItsScreen) {

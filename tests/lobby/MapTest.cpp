@@ -1,5 +1,6 @@
 #include "LobbyTest.h"
 #include "lobby/map/UIMonologue.h"
+#include "story/StoryManager.h"
 
 namespace {
 
@@ -96,6 +97,28 @@ TEST_F(MapTest, SwipingAwayFromThePromptPutsThePatrolOff) {
     Back();
     EXPECT_EQ(Saved().LAST_EPISODE_INDEX, kBeforePatrol);
     EXPECT_TRUE(CanTap("UIMapSlot.OnBtnSpinOff"));
+}
+
+TEST_F(MapTest, AReplayedPatrolLeavesNoPatrolToGiveUp) {
+    EnterLobby({.ENDING_LIST = {kBramsPatrol}, .LAST_EPISODE_INDEX = 3});
+    // The diary can be tapped while the map slides away, so its replay may begin and end in the lobby scene.
+    StoryManager& story = StoryManager::Instance();
+    story.SetSpinOffCharCode(CHAR_103);
+    story.PrepareEpisode(kEPISODE_TYPE::Patrol);
+    story.SetIsReplay(true);
+    story.StartEpisode();
+    ReadStoryToEnd();
+
+    GoToMap();
+    Visit("Bram");
+    EXPECT_TRUE(IsShown("UIMemoryPopup"));
+}
+
+TEST_F(MapTest, AnEndingThatAsksForNothingLeavesItsGaugeAlone) {
+    EnterLobby({.ITEMS = {{CHAR_101, 5}}});
+    Edit(*StoryManager::GetDirectionSeqData(kOdilesEnding)).ENDING_VALUE = 0;
+    GameManager::Instance().Notify<UILobby>(LobbyNotify::RefreshPreferenceDegree);
+    EXPECT_FALSE(Sparkles("Odile"));
 }
 
 TEST_F(MapTest, ThePromptTypesATagTogetherWithItsLetter) {

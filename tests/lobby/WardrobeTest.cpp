@@ -1,4 +1,5 @@
 #include "LobbyTest.h"
+#include "player/NetworkManager.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ TEST_F(WardrobeTest, ACostumeThatIsTooDearIsNotSold) {
     EXPECT_TRUE(Sees("enough rubies"));
     EXPECT_EQ(SavedCount(kOilskins), 0);
     ExpectRubies(199);
+}
+
+TEST_F(WardrobeTest, ACostumeThatArrivesUnderItsOfferIsNotSoldAgain) {
+    EnterLobby({.ITEMS = {{kRuby, 200}}});
+    GoToWardrobe();
+    Pick("Oilskins");
+    NetworkManager::Instance().AddItem(kOilskins, 1);
+    Tap("UICostumePopup.OnBtn");
+    EXPECT_FALSE(IsShown("UICostumePopup"));
+    ExpectRubies(200);
 }
 
 TEST_F(WardrobeTest, TheStormWaitsWhileItsOutfitIsBought) {

@@ -28,6 +28,12 @@ protected:
     /// What the next start would load.
     GAME_DATA Saved() { return StoredSave(Store()); }
     int SavedCount(int itemCode) { return CountOf(Saved().ITEMS, itemCode); }
+
+    /// Lets a test give a loaded table what the shipped one lacks.
+    template <class Rows>
+    static Rows& Edit(const Rows& rows) {
+        return const_cast<Rows&>(rows); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    }
 };
 
 } // namespace Testing

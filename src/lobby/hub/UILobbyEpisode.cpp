@@ -114,6 +114,8 @@ void UILobby::ProceedToStartEpisode(kEPISODE_TYPE type) {
         GameManager::Instance().Push<UIEndingSelector>();
     } else {
         UpdateBottomBar(kSCENE_TYPE::Map);
+        // The change of scene has cleared it.
+        StoryManager::Instance().PrepareEpisode(DataManager::Instance().GetNextEpisodeIndex());
         UpdateMapMonologue();
     }
 }

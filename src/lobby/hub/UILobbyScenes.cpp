@@ -44,9 +44,10 @@ Vec2 Pointer() {
 } // namespace
 
 void UILobby::UpdateBottomBar(kSCENE_TYPE type) {
-    // A story that has sent the player to the wardrobe still needs its episode.
+    // What an earlier story left prepared must not make the map offer a patrol. But a story that has sent the player
+    // to the wardrobe still needs its episode.
     StoryManager& story = StoryManager::Instance();
-    if (type != m_SceneType && type != kSCENE_TYPE::Map && !story.IsPlay()) {
+    if (type != m_SceneType && !story.IsPlay()) {
         story.PrepareEpisode(0);
         GameManager::Instance().Pop<UIMonologue>();
     }

@@ -34,7 +34,13 @@ void UICostumePopup::UpdateUI(const CostumeTableData& row) {
 
 void UICostumePopup::OnBtn() {
     PlayConfirmSound();
-    if (!DataManager::Instance().HasRuby(m_Data.PAY.QTY, true))
+    DataManager& player = DataManager::Instance();
+    // A lack of rubies leads to the shop, where the costume may have come in a package.
+    if (player.HasItem(m_Data.ITEM_CODE, 1)) {
+        OnEscapeEvent();
+        return;
+    }
+    if (!player.HasRuby(m_Data.PAY.QTY, true))
         return;
     NetworkManager::Instance().ReqBuyCostume(m_Data, [] {
         AchievementManager::Instance().ReportProgress(kACHIEVEMENT::BuyClothes);
