@@ -33,7 +33,7 @@ TEST_F(TalesTest, BuysReadsAndShowsTheIllustration) {
 TEST_F(TalesTest, TooFewRubiesBuyNothing) {
     OpenTales({.ITEMS = {{kRuby, 499}}});
     Tap("UIDLC.OnTouchPayment");
-    EXPECT_TRUE(Sees("确定消耗500钻石解锁该DLC吗？\nUnlock this tale"));
+    EXPECT_TRUE(Sees("确定消耗500钻石解锁该DLC吗？\nSpend 500 rubies"));
     Tap("UIPopup.OnBtnConfirm");
     EXPECT_TRUE(Sees("enough rubies"));
     EXPECT_EQ(SavedCount(kRuby), 499);

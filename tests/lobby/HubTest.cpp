@@ -105,7 +105,6 @@ TEST(ChapterGroups, RunInFivesAfterTheFreeChapters) {
 TEST_F(HubTest, AChapterGroupIsRefusedOneRubyShort) {
     EnterLobby({.LAST_EPISODE_INDEX = 3, .ITEMS = {{kRuby, 499}}});
     Tap("UILobby.OnTouchEpisode");
-    Shot("unlock");
     EXPECT_TRUE(Sees("确定消耗500钻石解锁第3-5章吗？\nUnlock episodes 3–5"));
     Confirm();
     EXPECT_TRUE(Sees("enough rubies"));
