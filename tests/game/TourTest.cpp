@@ -122,7 +122,8 @@ std::vector<Route> Routes() {
             {Tap, "UICardTutorial.OnTouchScreen"}, {See, "UICardList"},
             {Tap, "UICardSlot.OnTouchSlot", 1}, {See, "UICardInfo"},
             {Tap, "UICardInfo.OnTouchExpUp"}, {Tap, "UICardInfo.OnTouchExpUp"}, {Tap, "UICardInfo.OnTouchExpUp"},
-            {Tap, "UICardInfo.OnTouchExpUp"}, {See, "UICardInfo"}, {Tap, "UICardInfo.OnTouchImage"}, {See, "UICardIllust"}}},
+            {Tap, "UICardInfo.OnTouchExpUp"}, {See, "UICardInfo"},
+            {Tap, "UICardInfo.OnTouchImage"}, {See, "UICardIllust"}}},
         {"Chat", Route::Lobby, midGame, {
             {Tap, "UILobby.OnTouchDM"}, {See, "UIDMTutorial"},
             {Repeat, "UIDMTutorial.OnTouchScreen", "UIDMTutorial.OnTouchEvent"},
@@ -222,7 +223,10 @@ TEST_P(TourTest, EveryScreenOpensWithoutAFlaw) {
 
     switch (route.start) {
     case Route::Logo: Start(); break;
-    case Route::Title: PrepareSave(Store(), route.save); ReachTitle(); break;
+    case Route::Title:
+        PrepareSave(Store(), route.save);
+        ReachTitle();
+        break;
     case Route::Lobby: EnterLobby(route.save); break;
     }
     for (const Step& step : route.steps)
