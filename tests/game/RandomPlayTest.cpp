@@ -1,6 +1,6 @@
-#include "RandomPlayer.h"
-#include "SampleSaves.h"
 #include "engine/base/Format.h"
+#include "support/RandomPlayer.h"
+#include "support/SampleSaves.h"
 #include "support/WholeGameTest.h"
 
 #include <set>

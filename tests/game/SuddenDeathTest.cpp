@@ -1,7 +1,7 @@
-#include "RandomPlayer.h"
-#include "SampleSaves.h"
 #include "engine/json/Mapper.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/RandomPlayer.h"
+#include "support/SampleSaves.h"
 #include "support/WholeGameTest.h"
 
 #include <sys/mman.h>
@@ -75,7 +75,8 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it died by itself, with seed " << seed;
     }
 
-    Diary* m_Diary = new (mmap(nullptr, sizeof(Diary), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Diary;
+    Diary* m_Diary =
+        new (mmap(nullptr, sizeof(Diary), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Diary;
 };
 
 TEST_P(SuddenDeathTest, EveryStartFindsAWholeSaveWithAllThatWasFlushed) {

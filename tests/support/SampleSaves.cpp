@@ -1,4 +1,4 @@
-#include "SampleSaves.h"
+#include "support/SampleSaves.h"
 
 #include "framework/Constants.h"
 

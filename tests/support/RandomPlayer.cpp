@@ -1,4 +1,4 @@
-#include "RandomPlayer.h"
+#include "support/RandomPlayer.h"
 
 #include "engine/base/Log.h"
 
