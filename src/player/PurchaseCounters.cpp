@@ -3,6 +3,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/Namespaces.h"
+#include "player/Counts.h"
 
 namespace PurchaseCounters {
 namespace {
@@ -18,7 +19,7 @@ int Get(int shopCode) {
 }
 
 int Raise(int shopCode) {
-    const int count = Get(shopCode) + 1;
+    const int count = ClampToInt(std::int64_t{Get(shopCode)} + 1);
     App().Store().SetInt(KeyOf(shopCode), count);
     return count;
 }

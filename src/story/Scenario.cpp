@@ -1,14 +1,14 @@
 #include "story/Scenario.h"
 
 #include "engine/base/Log.h"
-#include "framework/util/UtilManager.h"
+#include "player/ScriptTable.h"
 
 namespace {
 
 template <class Row>
 std::map<int, Row> LoadByIndex(const std::string& path) {
     std::map<int, Row> rows;
-    for (const Row& row : UtilManager::ParseToBundleJson<Row>(kBUNDLE_NAME::Scripts, path)) {
+    for (const Row& row : ReadScriptTable<Row>(path)) {
         if (!rows.emplace(row.INDEX, row).second)
             Log::Warning("{} has the index {} twice", path, row.INDEX);
     }

@@ -90,6 +90,7 @@ TEST_F(PlayerTest, ATransactionIsOneSaveSoItsBackupNeverHoldsHalfOfIt) {
 
 TEST_F(PlayerTest, AQuestCanEndWhateverItsRewardAddsUpTo) {
     constexpr int kMost = std::numeric_limits<int>::max();
+    ExpectLog("GAME_DATA: EDDT is out of all proportion");
     SignInAs({.ITEMS = {{kHint, kMost}}, .QUEST = {.EDDT = std::numeric_limits<std::int64_t>::min()}});
     EXPECT_LT(Player().TryGetQuestRemainTime().value(), 0);
     Network().ReqEndQuest(501, {kHint, 1}, {});

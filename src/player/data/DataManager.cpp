@@ -11,8 +11,24 @@
 #include "framework/storage/PreferenceManager.h"
 #include "framework/util/UtilManager.h"
 #include "player/IAPManager.h"
+#include "player/LimitNumbers.h"
 #include "player/PlayerEvents.h"
 #include "player/SaveBatch.h"
+
+namespace {
+
+GAME_DATA LoadUserData() {
+    GAME_DATA record = PreferenceManager::Load<GAME_DATA>();
+    // What the player holds and has spent may grow to the end of an int, and is never cut: see ClampToInt.
+    std::vector<ITEM_DATA> held = std::exchange(record.ITEMS, {});
+    std::vector<ITEM_DATA> spent = std::exchange(record.USED_ITEMS, {});
+    LimitNumbers(record, "GAME_DATA");
+    record.ITEMS = std::move(held);
+    record.USED_ITEMS = std::move(spent);
+    return record;
+}
+
+} // namespace
 
 void DataManager::Initialization() {
     CONFIG_DATA& config = m_ConfigData.emplace(PreferenceManager::Load<CONFIG_DATA>());
@@ -64,7 +80,7 @@ bool DataManager::IsNeedDownloadApp() const {
 }
 
 void DataManager::SetUserDataLocal() {
-    AdoptUserData(PreferenceManager::Load<GAME_DATA>());
+    AdoptUserData(LoadUserData());
     MigrateUnlockedChapter();
     AnnounceSignIn();
 }

@@ -6,6 +6,7 @@
 #include "framework/assets/ResourceManager.h"
 #include "framework/text/FixedText.h"
 #include "framework/text/LocalizationSettings.h"
+#include "player/Counts.h"
 #include "player/DataManager.h"
 #include "player/IAPManager.h"
 #include "player/TableManager.h"
@@ -106,7 +107,7 @@ void UIShopSlot::UpdateItem() const {
 std::string UIShopSlot::Description() const {
     if (m_ShopData.CODE == kRowOfEarnedQuiet)
         return WithGloss(Format(kQuietProgress, VideosWatched()), BundleText(kTextQuietProgress));
-    std::string text = BundleText(m_ShopData.CODE * 100 + 1);
+    std::string text = BundleText(ClampToInt(std::int64_t{m_ShopData.CODE} * 100 + 1));
     const bool removesAds = std::ranges::count(m_ShopData.ITEM, Constants::kITEM_REMOVE_AD, &ITEM_DATA::ITEM_CODE) > 0;
     if (removesAds && !DataManager::Instance().IsReviewVersion())
         text += "\n" + BundleText(kTextRemovesAds);
