@@ -21,6 +21,21 @@ LoopbackServer::Request Convert(const httplib::Request& request) {
     return result;
 }
 
+/// Its certificate is in date and names this host. All that is wrong with it is that nobody vouches for it.
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    constexpr long kHour = 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kHour);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kHour);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 } // namespace
 
 struct LoopbackServer::State {
@@ -38,12 +53,17 @@ struct LoopbackServer::State {
     std::mutex mutex;
     std::map<std::string, Handler> handlers;
     std::vector<Request> requests;
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string_view scheme;
     int port = 0;
     std::jthread thread;
 };
 
-LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Security security) : m_State(std::make_unique<State>()) {
+    const bool isPlain = security == Security::None;
+    m_State->server = isPlain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
+    m_State->scheme = isPlain ? "http" : "https";
+
     const auto serve = [&state = *m_State](const httplib::Request& request, httplib::Response& response) {
         Response answer = state.Respond(Convert(request));
         response.status = answer.status;
@@ -57,7 +77,7 @@ LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
                                           });
         response.headers.insert(answer.headers.begin(), answer.headers.end());
     };
-    httplib::Server& server = m_State->server;
+    httplib::Server& server = *m_State->server;
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
     server.set_keep_alive_max_count(1); // An open connection would hold up the destructor.
 
@@ -70,7 +90,7 @@ LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
-    m_State->server.stop();
+    m_State->server->stop();
 }
 
 void LoopbackServer::Answer(const std::string& path, Response response) {
@@ -83,7 +103,7 @@ void LoopbackServer::Handle(const std::string& path, Handler handler) {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return fmt::format("http://{}:{}{}", kHost, m_State->port, path);
+    return fmt::format("{}://{}:{}{}", m_State->scheme, kHost, m_State->port, path);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

@@ -27,14 +27,16 @@ public:
     };
     using Handler = std::function<Response(const Request&)>;
 
-    LoopbackServer();
+    enum class Security { None, SelfSignedTls };
+
+    explicit LoopbackServer(Security security = Security::None);
     ~LoopbackServer();
 
     /// Sets the answer for a path such as "/login", whatever the method. Every other path gets 404.
     void Answer(const std::string& path, Response response);
     void Handle(const std::string& path, Handler handler);
 
-    /// "http://127.0.0.1:PORT" followed by the path.
+    /// "http://127.0.0.1:PORT", or "https:", followed by the path.
     std::string Url(const std::string& path = {}) const;
     /// All that has arrived so far, in order.
     std::vector<Request> Requests() const;

@@ -32,6 +32,15 @@ protected:
     int m_Polls = 0;
 };
 
+TEST_F(WebClientTest, SaysNothingToAServerWithAnUntrustedCertificate) {
+    LoopbackServer impostor(LoopbackServer::Security::SelfSignedTls);
+    impostor.Answer("/login", {.body = "welcome"});
+    const WebResponse response = Fetch(WebRequest::PostJson(impostor.Url("/login"), "{}"));
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
+    EXPECT_THAT(impostor.Requests(), testing::IsEmpty());
+}
+
 TEST_F(WebClientTest, SendsGetFormAndJson) {
     m_Server.Answer("/echo", {.body = "heard"});
     const std::string url = m_Server.Url("/echo");
