@@ -1,35 +1,14 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/base/Files.h"
+#include "support/FullDisk.h"
 #include "support/LogTest.h"
 #include "support/TempFolder.h"
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace Engine {
 namespace {
 
 using testing::HasSubstr;
-
-/// While it lives, no file of this process can grow beyond 64 KB.
-class FullDisk {
-public:
-    FullDisk() : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_Limit);
-        const rlimit small{64 << 10, m_Limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_Limit);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    void (*m_Handler)(int);
-    rlimit m_Limit{};
-};
 
 class KeyValueStoreTest : public Testing::LogTest {
 protected:
@@ -82,7 +61,7 @@ TEST_F(KeyValueStoreTest, AFailedFlushIsRaisedKeepsTheLastGoodStateAndIsTriedAga
     store->SetString("b", std::string(1 << 20, 'x'));
     ExpectLog("could not be saved");
     {
-        const FullDisk fullDisk;
+        const Testing::FullDisk fullDisk(64 << 10);
         EXPECT_FALSE(store->Flush());
     }
     EXPECT_EQ(failures, 1);
