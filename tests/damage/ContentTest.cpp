@@ -1,7 +1,10 @@
 #include "DamageTest.h"
 #include "DamagedContent.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "support/StoryReader.h"
 
 namespace Testing {
@@ -179,6 +182,26 @@ TEST_F(DamagedContentTest, TemplatesThemeAndSettings) {
         TryToEnter();
         OpenAnything();
         Play(150);
+    });
+}
+
+/// Random play meets only a few templates in a round. This builds and draws them all.
+TEST_F(DamagedContentTest, EveryTemplateIsDrawnOrRefused) {
+    ForEachSeed(1, [this] {
+        EnterLobby(LivedInSave());
+        for (const std::string& path : App().GetResources().List("Prefabs/UI/")) {
+            if (path.find("/Scenes/") != std::string::npos)
+                continue;
+            App().Templates().Define("Damaged", m_Mutator.Anyhow(App().GetResources().Load<TextAsset>(path)->text, 25));
+            const Handle<SceneObject> built = App().Templates().Instantiate("Damaged", App().GetScene().Root());
+            EXPECT_TRUE(built || Complained("Template Damaged: "));
+            if (!built)
+                continue;
+            RunFrames(5);
+            App().Draw();
+            if (built)
+                built->DestroyNow();
+        }
     });
 }
 

@@ -131,8 +131,10 @@ void DamageTest::Play(int actions) {
     const Result<GAME_DATA> before = FromJsonText<GAME_DATA>(Store().GetString("GAME_DATA"));
     RandomPlayer player(Driver(), static_cast<unsigned>(m_Mutator.Below(1U << 30)));
     bool mayHaveStartedOver = false;
-    for (int action = 0; action < actions; ++action)
-        mayHaveStartedOver |= std::ranges::count(player.Act().screens, "UIConfig") > 0;
+    for (int action = 0; action < Setting("GLIMMER_ACTIONS", actions); ++action) {
+        const Playtest::Sight sight = player.Act();
+        mayHaveStartedOver |= std::ranges::count(sight.screens, "UIConfig") > 0;
+    }
     Driver().Capture();
 
     Quit();

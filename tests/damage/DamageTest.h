@@ -25,6 +25,7 @@ protected:
     void OpenAnything();
     bool TapIfThere(std::string_view handler);
     /// Plays at random, and expects a readable save that has lost no finished ending or side story.
+    /// GLIMMER_ACTIONS replaces the count.
     void Play(int actions);
 
     /// A warning or an error of this round contains the text.
