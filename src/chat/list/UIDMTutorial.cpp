@@ -1,6 +1,5 @@
 #include "chat/list/UIDMTutorial.h"
 
-#include "chat/DMAssets.h"
 #include "chat/DMManager.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
@@ -16,41 +15,22 @@ void UIDMTutorial::Initialization() {
     if (m_ListOfStep.empty())
         Log::Warning("[DM] DM_TUTORIAL has no steps");
     NetworkManager::Instance().ReqFinishedDMTutorial();
-    ShowStep();
+    UpdateTutorial();
 }
 
-void UIDMTutorial::OnTouchScreen() {
-    if (!m_RootOfEvent->IsActiveSelf())
-        Advance();
-}
-
-void UIDMTutorial::Advance() {
+void UIDMTutorial::UpdateIndex() {
     const std::int64_t frame = Time::FrameCount();
     if (m_IsClosing || std::exchange(m_LastAdvanceFrame, frame) == frame)
         return;
     ++m_Index;
-    ShowStep();
+    UpdateTutorial();
 }
 
-void UIDMTutorial::ShowStep() {
-    if (m_Index >= m_ListOfStep.size()) {
+void UIDMTutorial::UpdateTutorial() {
+    if (m_Index < m_ListOfStep.size())
+        ShowStep(m_ListOfStep[m_Index]);
+    else
         Close();
-        return;
-    }
-    const DMTutorialData& step = m_ListOfStep[m_Index];
-    m_RootOfEvent->SetActive(step.EVENT);
-    m_RootOfScript->SetActive(step.SCRIPT != 0);
-    if (step.SCRIPT != 0)
-        m_LabelOfScript->SetText(BundleText(step.SCRIPT));
-    m_TextureOfIllust->SetPicture(step.ILLUST.empty() ? nullptr : DMAssets::LoadIllust(step.ILLUST));
-    ShowArrow(step.ARROW);
-}
-
-void UIDMTutorial::ShowArrow(const ArrowData& arrow) const {
-    constexpr float kQuarterTurn = 90;
-    m_RootOfArrow->SetActive(arrow.TYPE != ArrowData::kDIRECTION::None);
-    m_RootOfArrow->SetRotation(arrow.TYPE == ArrowData::kDIRECTION::Left ? kQuarterTurn : -kQuarterTurn);
-    m_RootOfArrow->SetPosition({static_cast<float>(arrow.POS_X), static_cast<float>(arrow.POS_Y)});
 }
 
 void UIDMTutorial::Close() {

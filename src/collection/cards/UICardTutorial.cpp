@@ -25,11 +25,6 @@ void UICardTutorial::DisposeObject() {
     Y8Layer::DisposeObject();
 }
 
-void UICardTutorial::OnTouchScreen() {
-    if (!m_RootOfBtnEvent->IsActiveSelf())
-        UpdateIndex();
-}
-
 void UICardTutorial::OnTouchEvent() {
     const CardTutorialData* step = GetCurrentTutorial();
     if (step && !step->REWARD.empty()) {
@@ -46,27 +41,10 @@ const CardTutorialData* UICardTutorial::GetCurrentTutorial() const {
 }
 
 void UICardTutorial::UpdateTutorial() {
-    const CardTutorialData* step = GetCurrentTutorial();
-    if (!step) {
+    if (const CardTutorialData* step = GetCurrentTutorial())
+        ShowStep(*step);
+    else
         FinishTutorial();
-        return;
-    }
-    m_RootOfBtnEvent->SetActive(step->EVENT);
-
-    m_RootOfScript->SetActive(step->SCRIPT != 0);
-    if (step->SCRIPT != 0)
-        m_LabelOfScript->SetText(BundleText(step->SCRIPT));
-
-    m_TextureOfImage->SetPicture(nullptr);
-    const std::string picture = Format("Textures/DM/{0}.png", step->ILLUST);
-    m_TextureOfImage->Object().SetActive(!step->ILLUST.empty() &&
-                                         ShowPicture(*m_TextureOfImage, kBUNDLE_NAME::Textures, picture));
-    m_TextureOfImage->MakePixelPerfect();
-
-    const ArrowData& arrow = step->ARROW;
-    m_RootOfArrow->SetActive(arrow.TYPE != ArrowData::kDIRECTION::None);
-    m_RootOfArrow->SetPosition({static_cast<float>(arrow.POS_X), static_cast<float>(arrow.POS_Y)});
-    m_RootOfArrow->SetRotation(arrow.TYPE == ArrowData::kDIRECTION::Left ? 90 : -90);
 }
 
 void UICardTutorial::UpdateIndex() {
