@@ -1,5 +1,7 @@
 #include "CollectionTest.h"
 
+#include "rewards/ShareReward.h"
+
 namespace Testing {
 namespace {
 
@@ -43,6 +45,21 @@ TEST_F(DiaryTest, HintsAtSharingOnlyWhileItPays) {
     Tap("UIDiary.OnTouchEnding");
     WaitFor("UIDiaryIllust");
     EXPECT_FALSE(Sees("Earns"));
+}
+
+TEST_F(DiaryTest, OnlyThePicturesOwnSharesTakeItsNoteAndHintAway) {
+    OpenDiary({.ENDING_LIST = {kOdilesEnding}});
+    Tap("UIDiary.OnTouchEnding");
+    WaitFor("UIDiaryIllust");
+    const ShareReward ending{ShareReward::kTYPE::Illust, kOdilesEnding};
+    ending.Take(kSHARE_TYPE::Twitter);
+    ShareReward{ShareReward::kTYPE::Puzzle, 0}.Take(kSHARE_TYPE::Twitter);
+    EXPECT_TRUE(Sees("Earns 20 rubies"));
+    EXPECT_TRUE(HintsAtSharing("Ending"));
+
+    ending.Take(kSHARE_TYPE::Instagram);
+    EXPECT_FALSE(Sees("Earns 20 rubies"));
+    EXPECT_FALSE(HintsAtSharing("Ending"));
 }
 
 TEST_F(DiaryTest, ReplaysRecordNothing) {

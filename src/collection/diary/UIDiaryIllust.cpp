@@ -22,10 +22,12 @@ void UIDiaryIllust::Initialization() {
 }
 
 void UIDiaryIllust::Notify(const Notification& notification) {
-    switch (notification.As<kNOTIFY>()) {
-    case kNOTIFY::SharePuzzle: m_RootOfReward->SetActive(false); break;
-    case kNOTIFY::ShareIllust: m_RootOfReward->SetActive(m_Picture.OffersShareReward()); break;
-    }
+    // A share may be answered late, when the viewer has another kind of picture.
+    const kNOTIFY shared = notification.As<kNOTIFY>();
+    if (shared == kNOTIFY::SharePuzzle && m_IsPuzzleIllust)
+        m_RootOfReward->SetActive(false);
+    else if (shared == kNOTIFY::ShareIllust && !m_IsPuzzleIllust)
+        m_RootOfReward->SetActive(m_Picture.OffersShareReward());
 }
 
 void UIDiaryIllust::OnEscapeEvent() {
