@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "framework/Screen.h"
+#include "framework/util/SecondTicker.h"
 #include "lobby/hallway/UIQuestProgress.h"
 #include "lobby/hub/UIEpisodeProgress.h"
 #include "lobby/map/UIMap.h"
@@ -143,8 +144,8 @@ private:
     float m_TargetPosX = 0;
     bool m_IsAutoMove = false;
 
-    float m_HallwayCheckTick = 0;
-    float m_NewDMTick = 0;
+    SecondTicker m_HallwayCheckTick;
+    SecondTicker m_NewDMTick;
     bool m_IsActiveEventPopup = false;
     Handle<UIQuestProgress> m_QuestProgress;
     std::optional<LobbyBannerData> m_LobbyBanner;

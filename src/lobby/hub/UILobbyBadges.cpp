@@ -1,27 +1,13 @@
 // The marks on the lobby's entries, and the entries that come and go.
 
-#include "engine/runtime/Time.h"
 #include "lobby/hub/UILobby.h"
 #include "player/DataManager.h"
 #include "player/TableManager.h"
 
 #include <algorithm>
 
-namespace {
-
-/// Adds this frame to the tick, and answers true once a second.
-bool CountSecond(float& tick) {
-    tick += Time::Delta();
-    if (tick < 1)
-        return false;
-    tick -= 1;
-    return true;
-}
-
-} // namespace
-
 void UILobby::CheckHallway() {
-    if (!CountSecond(m_HallwayCheckTick) || m_SpriteOfHallwayNew->Object().IsActiveSelf())
+    if (!m_HallwayCheckTick.Advance() || m_SpriteOfHallwayNew->Object().IsActiveSelf())
         return;
     const std::optional<float> remaining = DataManager::Instance().TryGetQuestRemainTime();
     if (remaining && *remaining <= 0) {
@@ -32,7 +18,7 @@ void UILobby::CheckHallway() {
 
 void UILobby::CheckNewDM() {
     GameManager& screens = GameManager::Instance();
-    if (screens.IsActive<UIDMChatRoom>() || !CountSecond(m_NewDMTick))
+    if (screens.IsActive<UIDMChatRoom>() || !m_NewDMTick.Advance())
         return;
     m_SpriteOfDMNew->Object().SetActive(DataManager::Instance().GetIsUserNewDM(0));
     screens.Notify<UIDMList>(DMListNotify::UpdateNewDM);
@@ -45,8 +31,8 @@ void UILobby::CheckMail() const {
 void UILobby::OnFocusChanged(bool focused) {
     if (!focused)
         return;
-    m_HallwayCheckTick = 0;
-    m_NewDMTick = 0;
+    m_HallwayCheckTick.Reset();
+    m_NewDMTick.Reset();
     CheckMail();
 }
 

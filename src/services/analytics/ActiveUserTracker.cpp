@@ -1,6 +1,5 @@
 #include "services/analytics/ActiveUserTracker.h"
 
-#include "engine/runtime/Time.h"
 #include "framework/core/GameManager.h"
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
@@ -27,11 +26,8 @@ Routine AwaitReply(ServerCall call, ActiveUserTracker::ReplyCallback callback) {
 } // namespace
 
 void ActiveUserTracker::Update() {
-    m_Tick += Time::Delta();
-    if (m_Tick < 1)
-        return;
-    m_Tick -= 1;
-    CheckActiveTime();
+    if (m_Tick.Advance())
+        CheckActiveTime();
 }
 
 void ActiveUserTracker::CheckActiveTime() {

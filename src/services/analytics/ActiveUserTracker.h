@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Singletons.h"
+#include "framework/util/SecondTicker.h"
 
 #include <map>
 
@@ -21,6 +22,6 @@ public:
 private:
     void Update() override;
 
-    float m_Tick = 0;
+    SecondTicker m_Tick;
     bool m_IsNetworkConnect = false;
 };

@@ -1,6 +1,5 @@
 #include "shop/events/UIBaseEventPopup.h"
 
-#include "engine/runtime/Time.h"
 #include "framework/util/UtilManager.h"
 #include "player/GameTime.h"
 #include "player/IAPManager.h"
@@ -104,7 +103,7 @@ void UIBaseEventPopup::UpdateOfferwallExpire() const {
 void UIBaseEventPopup::CheckExpireDT() {
     const double seconds = IsCountingDown() ? UtilManager::GetRemainTime(GetCurrentDT(), m_CurrentData->EDDT) : 0;
     m_RemainTime = static_cast<std::int64_t>(seconds);
-    m_Tick = 0;
+    m_Tick.Reset();
     if (m_RemainTime > 0)
         UpdateDefaultExpire();
     else
@@ -118,12 +117,8 @@ void UIBaseEventPopup::UpdateDefaultExpire() const {
 }
 
 void UIBaseEventPopup::Update() {
-    if (!IsCountingDown())
+    if (!IsCountingDown() || !m_Tick.Advance())
         return;
-    m_Tick += Time::Delta();
-    if (m_Tick < 1)
-        return;
-    m_Tick -= 1;
     if (--m_RemainTime < 0)
         OnEscapeEvent();
     else

@@ -2,6 +2,7 @@
 
 #include "framework/Screen.h"
 #include "framework/util/DateTime.h"
+#include "framework/util/SecondTicker.h"
 #include "player/tables/EventData.h"
 
 #include <deque>
@@ -62,7 +63,7 @@ private:
     Handle<Label> m_LabelOfExpire;
     std::deque<EventData> m_QueueOfData;
     std::optional<EventData> m_CurrentData;
-    float m_Tick = 0;
+    SecondTicker m_Tick;
     std::int64_t m_RemainTime = 0; ///< Seconds.
     int m_OfferwallExpireStringIndex = 0;
     int m_DefaultExpireStringIndex = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ScrollView.h"
+#include "framework/util/SecondTicker.h"
 #include "shop/store/UIShopSlot.h"
 
 /// The shop: two tabs of rows, rubies for a video, and the rewards for following the game. Push it, then notify it of
@@ -68,7 +69,7 @@ private:
     std::vector<Handle<UIShopSlot>> m_ListShopSlot;
     kSHOP_TAB m_Tab = kSHOP_TAB::None;
     int m_RemainAdDelay = 0; ///< Seconds.
-    float m_Tick = 0;
+    SecondTicker m_Tick;
     Subscription m_FacebookFocus;
     Subscription m_TwitterFocus;
 

@@ -1,6 +1,5 @@
 // What the shop gives away: rubies for a video, and the rewards for following the game.
 
-#include "engine/runtime/Time.h"
 #include "framework/util/UtilManager.h"
 #include "player/DataManager.h"
 #include "player/GameTime.h"
@@ -67,7 +66,7 @@ void UIShop::UpdateRemainAdDelay() {
     const int delay = Value(kIVALUE_AD_DELAY);
     const bool isCoolingDown = Record().SHOP_AD_DT != 0 && elapsed >= 0 && elapsed < delay;
     m_RemainAdDelay = isCoolingDown ? delay - static_cast<int>(elapsed) : 0;
-    m_Tick = 0;
+    m_Tick.Reset();
     UpdateAdDelay();
 }
 
@@ -79,12 +78,8 @@ void UIShop::UpdateAdDelay() const {
 }
 
 void UIShop::Update() {
-    if (m_RemainAdDelay <= 0)
+    if (m_RemainAdDelay <= 0 || !m_Tick.Advance())
         return;
-    m_Tick += Time::Delta();
-    if (m_Tick < 1)
-        return;
-    m_Tick -= 1;
     --m_RemainAdDelay;
     UpdateAdDelay();
 }

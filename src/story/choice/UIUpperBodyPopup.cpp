@@ -1,6 +1,5 @@
 #include "story/choice/UIUpperBodyPopup.h"
 
-#include "engine/runtime/Time.h"
 #include "framework/util/UtilManager.h"
 #include "player/CharacterConstants.h"
 #include "player/DataManager.h"
@@ -108,7 +107,7 @@ void UIUpperBodyPopup::UpdateRemainAdDelay() {
                                                        DataManager::Instance().GetGameData().HINT_AD_DT);
     const int delay = TableManager::Instance().GetValue(Constants::kIVALUE_AD_DELAY);
     m_RemainAdDelay = passed > 0 && passed < delay ? delay - static_cast<int>(passed) : 0;
-    m_Tick = 0;
+    m_Tick.Reset();
     ShowRemainAdDelay();
 }
 
@@ -120,12 +119,8 @@ void UIUpperBodyPopup::ShowRemainAdDelay() {
 }
 
 void UIUpperBodyPopup::Update() {
-    if (m_RemainAdDelay <= 0)
+    if (m_RemainAdDelay <= 0 || !m_Tick.Advance())
         return;
-    m_Tick += Time::Delta();
-    if (m_Tick < 1)
-        return;
-    m_Tick -= 1;
     --m_RemainAdDelay;
     ShowRemainAdDelay();
 }

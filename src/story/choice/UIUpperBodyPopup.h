@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Screen.h"
+#include "framework/util/SecondTicker.h"
 
 /// A keeper, from the waist up, with an offer: an item that the player has run out of, or a request for a review.
 /// The item can also be had for a video, but that button is never shown.
@@ -44,7 +45,7 @@ private:
     int m_nObtainItemCode = 0;
     /// Whole seconds, and the part of the next one that has passed.
     int m_RemainAdDelay = 0;
-    float m_Tick = 0;
+    SecondTicker m_Tick;
 
     DESCRIBE_COMPONENT(UIUpperBodyPopup, Y8Layer, m_TransOfCharacter, m_SpriteOfBody, m_SpriteOfFace, m_RootOfAdButton,
                        m_LabelOfMessage, m_LabelOfAd, m_LabelOfConfirm, m_LabelOfCancel, OnBtnConfirm, OnBtnShowAds)
