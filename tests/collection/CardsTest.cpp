@@ -1,5 +1,6 @@
 #include "CollectionTest.h"
 
+#include "engine/widgets/Slider.h"
 #include "player/DataManager.h"
 
 namespace Testing {
@@ -49,6 +50,15 @@ TEST_F(CardsTest, TheTutorialReturnsUntilItsCardsAreTaken) {
     EXPECT_FALSE(IsShown("UICardTutorial"));
 }
 
+TEST_F(CardsTest, ATutorialWithoutStepsCloses) {
+    Start(); // The bundles are not loaded yet.
+    AllowLog("CARD_TUTORIAL");
+    AllowLog("There is no bundle text");
+    ExpectLog("has no steps");
+    GameManager::Instance().Push<UICardTutorial>();
+    EXPECT_FALSE(IsShown("UICardTutorial"));
+}
+
 TEST_F(CardsTest, SortsAndFiltersAndKeepsTheFilterForNewCards) {
     OpenCards({{4101, 2}, {4202, 3}, {4102, 1}});
     EXPECT_THAT(Listed(), ElementsAre("The Odd Sock Ball", "Stocktaking", "Odile's Day Off"));
@@ -79,6 +89,13 @@ TEST_F(CardsTest, FeedingTakesOneOfEachKindAndStopsAtTheLevel) {
     EXPECT_THAT(feed(), ElementsAre(3, 1, 4, 0, 0));
     EXPECT_THAT(feed(), ElementsAre(3, 1, 4, 0, 0));
     EXPECT_TRUE(Sees("no glimmer"));
+}
+
+TEST_F(CardsTest, ALevelThatNeedsNoExperienceShowsAnEmptyGauge) {
+    OpenCards({{4101, 1, 1, 1}});
+    Edit(*TableManager::Instance().GetIndexCardInfo(4101)).EXP.at(0).QTY = 0;
+    Tap("UICardSlot.OnTouchSlot");
+    EXPECT_EQ(Part<UICardInfo>("Growth/Growing/Gauge").GetComponent<ProgressBar>()->Value(), 0);
 }
 
 TEST_F(CardsTest, TheHighestLevelTakesNothingMoreAndLeadsTheList) {

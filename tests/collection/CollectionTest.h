@@ -41,16 +41,6 @@ protected:
         ASSERT_TRUE(StoryReader(Driver()).ReadToEnd());
         WaitForClose("UIFade");
     }
-
-    /// An object of an open screen, for what no text tells.
-    template <class Screen>
-    SceneObject& Part(std::string_view path) {
-        const Y8Layer* screen = GameManager::Instance().GetLayer<Screen>();
-        SceneObject* part = screen ? screen->Object().Find(path) : nullptr;
-        if (!part)
-            Abort(Format("nothing at {0}", path));
-        return *part;
-    }
 };
 
 } // namespace Testing

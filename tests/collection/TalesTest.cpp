@@ -40,6 +40,16 @@ TEST_F(TalesTest, TooFewRubiesBuyNothing) {
     EXPECT_EQ(SavedCount(8601), 0);
 }
 
+TEST_F(TalesTest, AStoryWithoutAnItemCostsNothing) {
+    EnterLobby({.ITEMS = {{kRuby, 500}}});
+    Edit(TableManager::Instance().GetDLCDatas()).front().PID = "turnips";
+    Tap("UILobby.OnTouchDLC");
+    Tap("UIDLC.OnTouchPayment");
+    ExpectLog("turnips");
+    Tap("UIPopup.OnBtnConfirm");
+    EXPECT_EQ(SavedCount(kRuby), 500);
+}
+
 TEST_F(TalesTest, AStoryToComeCannotBeChosenAndAnEmptyTableCloses) {
     EnterLobby();
     auto& rows = Edit(TableManager::Instance().GetDLCDatas());

@@ -43,16 +43,6 @@ protected:
 
     static bool IsIn(LobbyNotify scene) { return GameManager::Instance().CheckResult<UILobby>(scene); }
 
-    /// An object of an open screen, by its path in the template.
-    template <class Screen>
-    SceneObject& Part(std::string_view path) {
-        const Y8Layer* screen = GameManager::Instance().GetLayer<Screen>();
-        SceneObject* part = screen ? screen->Object().Find(path) : nullptr;
-        if (!part)
-            Abort("There is no " + std::string(path));
-        return *part;
-    }
-
     /// The stored count, and the one on the top bar.
     void ExpectRubies(int count, Testing::Where where = Testing::Where::current()) {
         const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "rubies");

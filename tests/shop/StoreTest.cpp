@@ -149,6 +149,19 @@ TEST_F(StoreTest, ALateVideoPaysForTheRowItWasAskedFor) {
     EXPECT_EQ(Rubies(), 0);
 }
 
+TEST_F(StoreTest, VideoRubiesArriveAndCountAfterTheShopHasClosed) {
+    EnterWith(0);
+    StandInSdk& sdk = StandInSdk::Install(StandInSdk::Video::Waits);
+    OpenRubies();
+    Tap(kVideoButton);
+    Tap(kConfirm);
+    Tap("UIShop.OnEscapeEvent");
+    sdk.Reward();
+    RunFrames(2);
+    EXPECT_EQ(Rubies(), 30);
+    EXPECT_EQ(Saved().LIMITED_AD_VIEW, 1);
+}
+
 TEST_F(StoreTest, TheFortiethVideoEarnsQuietAndThenNoVideoIsNeeded) {
     SetVideosWatched(39);
     EnterWith(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "framework/core/GameManager.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
 
@@ -29,6 +30,15 @@ protected:
     GAME_DATA Saved() { return StoredSave(Store()); }
     int SavedCount(int itemCode) { return CountOf(Saved().ITEMS, itemCode); }
 
+    /// An object of an open screen, by its path in the template, for what no text tells.
+    template <class Screen>
+    SceneObject& Part(std::string_view path) {
+        const Y8Layer* screen = GameManager::Instance().GetLayer<Screen>();
+        SceneObject* part = screen ? screen->Object().Find(path) : nullptr;
+        if (!part)
+            Abort("There is no " + std::string(path));
+        return *part;
+    }
     /// Lets a test give a loaded table what the shipped one lacks.
     template <class Rows>
     static Rows& Edit(const Rows& rows) {
