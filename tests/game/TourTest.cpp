@@ -146,17 +146,17 @@ std::vector<Route> Routes() {
 const std::map<std::string, std::string_view> kOffTheRoutes{
     {"UIGuestLoginPopup", "the title signs every player in by itself"},
     {"UINotice", "only a server has notices"},
-    {"UICustomBanner", "only a server has banners"},
-    {"UINetworkProgress", "nothing waits for a server"},
-    {"UIFreeChargingPopup", "there are no offerwalls"},
-    {"UIPrivacyPopup", "without advertisements no consent is asked"},
+    {"UICustomBanner", "nothing opens it"},
+    {"UINetworkProgress", "a veil that passes while the game loads"},
+    {"UIFreeChargingPopup", "no button opens it"},
+    {"UIPrivacyPopup", "only iOS asks for consent"},
     {"UIAgePopup", "it opens from the consent popup"},
     {"ZovCustomDialog", "only a phone's SDK opens it"},
     {"ToastMgr", "only a phone's SDK opens it"},
     {"UILobbyCover", "a layer of the lobby, not a screen"},
-    {"UIFade", "an effect on every route, not a screen"},
-    {"UIToast", "an effect on every route, not a screen"},
-    {"UITouchEffect", "an effect on every route, not a screen"},
+    {"UIFade", "an effect, not a screen"},
+    {"UIToast", "an effect, not a screen"},
+    {"UITouchEffect", "an effect, not a screen"},
 };
 
 /// The template of each class in the catalogue, which only the compiler could list otherwise.
