@@ -1,11 +1,11 @@
 // Opens every screen that a player can reach, by real taps and in each language, and takes its picture.
 
-#include "SampleSaves.h"
 #include "engine/base/Files.h"
 #include "engine/json/JsonTree.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "framework/Constants.h"
+#include "support/SampleSaves.h"
 #include "support/StoryReader.h"
 #include "support/WholeGameTest.h"
 
