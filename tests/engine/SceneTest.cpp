@@ -1,6 +1,6 @@
+#include "engine/scene/Scene.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
-#include "engine/scene/Scene.h"
 #include "support/GameTest.h"
 
 namespace Engine {

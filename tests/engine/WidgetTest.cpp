@@ -31,7 +31,9 @@ protected:
         App().Templates().Components().Add<Notebook>();
     }
 
-    void Show(std::string_view children) { m_Root = &Build(Format(R"({"Notebook": {}, "children": [{0}]})", children)); }
+    void Show(std::string_view children) {
+        m_Root = &Build(Format(R"({"Notebook": {}, "children": [{0}]})", children));
+    }
     SceneObject& At(std::string_view path) const { return *m_Root->Find(path); }
     template <class T>
     T& The() const {
@@ -99,7 +101,8 @@ TEST_F(WidgetTest, TogglesOfAGroupExcludeEachOtherAndASliderFollowsThePointer) {
 }
 
 TEST_F(WidgetTest, AnInputTakesWholeCharactersUpToItsLimitAndNoTags) {
-    Show(R"({"Label": {}, "TextInput": {"Label": ".", "MaxLength": 6, "OnSubmit": ["Notebook.Note", {"textOf": "."}]}})");
+    Show(
+        R"({"Label": {}, "TextInput": {"Label": ".", "MaxLength": 6, "OnSubmit": ["Notebook.Note", {"textOf": "."}]}})");
     Type("[b]灯塔守夜人");
     Press(Key::Backspace);
     Press(Key::Enter);

@@ -39,19 +39,22 @@ protected:
 
     /// Answers whatever the lobby puts up, until the episode button can be tapped.
     void ClearTheLobby() {
-        static constexpr std::array kAnswers{"UIPopup.OnBtnConfirm", "UIHallwayReward.OnTouchConfirm", "UITutorial.OnBtnNext",
-                                             "UIAttendancePopup.OnTouchBtn", "UIEventPopup.OnEscapeEvent"};
-        WaitUntil([this] {
-            for (const Inspection::Control& button : Look().buttons) {
-                if (button.handler == "UILobby.OnTouchEpisode")
-                    return true;
-                if (std::ranges::count(kAnswers, button.handler) > 0) {
-                    TapAt(button.position);
-                    break;
+        static constexpr std::array kAnswers{"UIPopup.OnBtnConfirm", "UIHallwayReward.OnTouchConfirm",
+                                             "UITutorial.OnBtnNext", "UIAttendancePopup.OnTouchBtn",
+                                             "UIEventPopup.OnEscapeEvent"};
+        WaitUntil(
+            [this] {
+                for (const Inspection::Control& button : Look().buttons) {
+                    if (button.handler == "UILobby.OnTouchEpisode")
+                        return true;
+                    if (std::ranges::count(kAnswers, button.handler) > 0) {
+                        TapAt(button.position);
+                        break;
+                    }
                 }
-            }
-            return false;
-        }, 5);
+                return false;
+            },
+            5);
     }
 
     void StartNextEpisode(int keeper) {
@@ -83,7 +86,8 @@ protected:
         Tap(endingButton);
         ReadStory(keeper);
         WaitFor("UIFinishedEnding");
-        EXPECT_THAT(Saved().ENDING_LIST, testing::Contains(StoryManager::GetEndingIndex(keeper, kEPISODE_TYPE::Ending)));
+        EXPECT_THAT(Saved().ENDING_LIST,
+                    testing::Contains(StoryManager::GetEndingIndex(keeper, kEPISODE_TYPE::Ending)));
         Tap("UIFinishedEnding.OnBtnBack");
     }
 };

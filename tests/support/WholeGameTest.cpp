@@ -10,8 +10,8 @@ std::int64_t WholeGameTest::Now() {
 void WholeGameTest::ReachTitle(Where where) {
     Start(where);
     WaitForClose("UILogo", kPatienceSeconds, where);
-    WaitUntil([this] { return CanTap("UITitle.IvroStartGame") || CanTap("UIValidClient.OnTouchSkip"); }, kPatienceSeconds,
-              where);
+    WaitUntil([this] { return CanTap("UITitle.IvroStartGame") || CanTap("UIValidClient.OnTouchSkip"); },
+              kPatienceSeconds, where);
     if (CanTap("UIValidClient.OnTouchSkip"))
         Tap("UIValidClient.OnTouchSkip", where);
     WaitUntil([this] { return static_cast<bool>(CanTap("UITitle.IvroStartGame")); }, kPatienceSeconds, where);

@@ -120,7 +120,9 @@ struct Transform {
     Vec2 scale{1, 1};
     float rotation = 0; ///< Degrees, counter-clockwise.
 
-    Vec2 Apply(Vec2 point) const { return position + (rotation == 0 ? point * scale : Rotated(point * scale, rotation)); }
+    Vec2 Apply(Vec2 point) const {
+        return position + (rotation == 0 ? point * scale : Rotated(point * scale, rotation));
+    }
     /// The upright bounds of the transformed rectangle.
     Rect Apply(const Rect& rect) const;
     Vec2 ApplyInverse(Vec2 point) const;

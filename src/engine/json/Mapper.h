@@ -131,7 +131,8 @@ void WriteJson(const JsonWriter& writer, const std::map<Key, T, Less>& map) {
 template <DescribedRecord T>
 void WriteJson(const JsonWriter& writer, const T& record) {
     writer.BeginObject(boost::mp11::mp_size<FieldsOf<T>>::value);
-    ForEachDescriptor(FieldsOf<T>{}, [&](auto field) { WriteJson(writer.AddMember(field.name), record.*field.pointer); });
+    ForEachDescriptor(FieldsOf<T>{},
+                      [&](auto field) { WriteJson(writer.AddMember(field.name), record.*field.pointer); });
 }
 
 /// Sets the fields that the tree names. On a failure the record is unchanged.

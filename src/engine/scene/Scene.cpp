@@ -26,7 +26,8 @@ Scene::Scene() : m_Root(std::make_unique<SceneObject>(*this, "")), m_Routines(st
 Scene::~Scene() = default;
 
 SceneObject* Scene::FindByTag(std::string_view tag) const {
-    return tag.empty() ? nullptr : FindActive(*m_Root, [tag](const SceneObject& object) { return object.Tag() == tag; });
+    return tag.empty() ? nullptr
+                       : FindActive(*m_Root, [tag](const SceneObject& object) { return object.Tag() == tag; });
 }
 
 SceneObject* Scene::FindByName(std::string_view name) const {

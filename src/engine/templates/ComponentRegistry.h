@@ -60,10 +60,8 @@ struct Signature {
     template <class T, auto kMethod, std::size_t... kIndex>
     static Action BindEach(Component& target, [[maybe_unused]] std::span<const JsonReader> arguments,
                            std::index_sequence<kIndex...> /*indices*/) {
-        return [self = &static_cast<T&>(target),
-                ... argument = BindArgument<std::remove_cvref_t<Parameters>>(arguments[kIndex])] {
-            (self->*kMethod)(argument()...);
-        };
+        return [self = &static_cast<T&>(target), ... argument = BindArgument<std::remove_cvref_t<Parameters>>(
+                                                     arguments[kIndex])] { (self->*kMethod)(argument()...); };
     }
 };
 
@@ -97,7 +95,8 @@ public:
     template <class... T>
     void Add() {
         using namespace boost::describe;
-        (AddType(Detail::Describe<T>(FieldsOf<T>{}, describe_members<T, mod_any_access | mod_inherited | mod_function>{})),
+        (AddType(Detail::Describe<T>(FieldsOf<T>{}, describe_members < T,
+                                     mod_any_access | mod_inherited | mod_function > {})),
          ...);
     }
 

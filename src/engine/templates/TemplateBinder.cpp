@@ -33,13 +33,15 @@ SceneObject& Step(SceneObject& from, std::string_view step, const JsonReader& pa
     std::vector<SceneObject*> found;
     CollectNamed(from, step, found);
     if (found.size() != 1)
-        path.Fail(Format(found.empty() ? "no \"{0}\" under \"{1}\"" : "more than one \"{0}\" under \"{1}\"", step, from.Name()));
+        path.Fail(Format(found.empty() ? "no \"{0}\" under \"{1}\"" : "more than one \"{0}\" under \"{1}\"", step,
+                         from.Name()));
     return *found.front();
 }
 
 Component* FindOn(const SceneObject& object, const ComponentType& type) {
     const auto& components = object.Components();
-    const auto found = std::ranges::find_if(components, [&](const auto& component) { return type.matches(*component); });
+    const auto found =
+        std::ranges::find_if(components, [&](const auto& component) { return type.matches(*component); });
     return found == components.end() ? nullptr : found->get();
 }
 
@@ -86,7 +88,8 @@ void TemplateBinder::Build(const Json& description) {
             BindFields(unbound);
         }
     } catch (const MappingError& error) {
-        throw MappingError(Format("{0}{1}{2}: {3}", m_Owner->Path(), componentName.empty() ? "" : ": ", componentName, error.what()));
+        throw MappingError(
+            Format("{0}{1}{2}: {3}", m_Owner->Path(), componentName.empty() ? "" : ": ", componentName, error.what()));
     }
 }
 

@@ -77,7 +77,8 @@ private:
         if (!Member(object, "include").is_string())
             return object;
 
-        Json piece = File(std::string(kTemplateRoot) + object["include"].get<std::string>(), Member(object, "with"), depth + 1);
+        Json piece =
+            File(std::string(kTemplateRoot) + object["include"].get<std::string>(), Member(object, "with"), depth + 1);
         object.erase("include");
         object.erase("with");
         Merge(piece, object);

@@ -71,11 +71,12 @@ Font::Bitmap Font::Render(std::uint32_t glyph, float pixelSize, float shift, boo
         return {};
 
     const FT_GlyphSlotRec& slot = *m_Face->glyph;
-    Bitmap bitmap{{static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows)}, slot.bitmap_left,
-                  slot.bitmap_top};
+    Bitmap bitmap{
+        {static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows)}, slot.bitmap_left, slot.bitmap_top};
     for (std::ptrdiff_t y = 0; y < bitmap.image.height; ++y) {
         for (std::ptrdiff_t x = 0; x < bitmap.image.width; ++x)
-            bitmap.image.pixels.push_back(std::uint32_t{slot.bitmap.buffer[y * slot.bitmap.pitch + x]} << 24U | 0xFFFFFFU);
+            bitmap.image.pixels.push_back(std::uint32_t{slot.bitmap.buffer[y * slot.bitmap.pitch + x]} << 24U |
+                                          0xFFFFFFU);
     }
     return bitmap;
 }

@@ -15,7 +15,8 @@ constexpr std::uint32_t kClearWhite = 0x00FFFFFF;
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
     const auto size = static_cast<std::size_t>(key.pixelSize * 4);
-    return std::hash<const Font*>{}(key.font) + key.glyph + (size << 16U) + (static_cast<std::size_t>(key.phase) << 28U);
+    return std::hash<const Font*>{}(key.font) + key.glyph + (size << 16U) +
+           (static_cast<std::size_t>(key.phase) << 28U);
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {

@@ -30,7 +30,8 @@ std::optional<Vec2> UncoveredPoint(const Rect& area, std::span<const Rect> cover
         for (const float x : kShares) {
             const Vec2 exact = area.min + area.Size() * Vec2{x, y};
             const Vec2 point{std::round(exact.x), std::round(exact.y)};
-            if (area.Contains(point) && std::ranges::none_of(covers, [&](const Rect& cover) { return cover.Contains(point); }))
+            if (area.Contains(point) &&
+                std::ranges::none_of(covers, [&](const Rect& cover) { return cover.Contains(point); }))
                 return point;
         }
     }
@@ -67,7 +68,8 @@ void InspectControls(Inspection& inspection) {
             continue;
         if (const std::optional<Vec2> point = UncoveredPoint(areas[i], std::span(areas).subspan(i + 1))) {
             (isInput ? inspection.inputs : inspection.buttons)
-                .push_back({handler ? handler->Name() : "", FirstText(box.Object()), {point->x, kScreenSize.y - point->y}});
+                .push_back(
+                    {handler ? handler->Name() : "", FirstText(box.Object()), {point->x, kScreenSize.y - point->y}});
         }
     }
 }

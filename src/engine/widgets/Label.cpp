@@ -110,8 +110,8 @@ void Label::Draw(Canvas& canvas) const {
 const Label::Printed& Label::Print() const {
     const Vec2 box = GivenSize();
     if (const Printed* last = m_Printed.get()) {
-        const bool sameText = last->text.size() == m_Text.size() + m_Upcoming.size() && last->text.starts_with(m_Text) &&
-                              last->text.ends_with(m_Upcoming);
+        const bool sameText = last->text.size() == m_Text.size() + m_Upcoming.size() &&
+                              last->text.starts_with(m_Text) && last->text.ends_with(m_Upcoming);
         if (sameText && last->font == m_Font && last->wantedFontSize == m_FontSize && last->box == box &&
             last->usesTags == m_UsesTags)
             return *last;

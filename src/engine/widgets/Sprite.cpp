@@ -19,8 +19,9 @@ Slices Slice(int start, int length, float firstBorder, float lastBorder, float f
     // Borders shrink together when there is no room for both.
     const float borders = firstBorder + lastBorder;
     const float step = std::clamp(Fraction(to - from, borders), -1.0F, 1.0F);
-    return {{start, start + static_cast<int>(firstBorder), start + length - static_cast<int>(lastBorder), start + length},
-            {from, from + firstBorder * step, to - lastBorder * step, to}};
+    return {
+        {start, start + static_cast<int>(firstBorder), start + length - static_cast<int>(lastBorder), start + length},
+        {from, from + firstBorder * step, to - lastBorder * step, to}};
 }
 
 } // namespace

@@ -36,9 +36,8 @@ template <class T>
 std::vector<Placed<T>> Stack() {
     std::vector<Placed<T>> stack;
     Collect(App().GetScene().Root(), {.toScreen = App().View(), .clip = {{}, kScreenSize}}, stack);
-    std::ranges::stable_sort(stack, {}, [](const Placed<T>& placed) {
-        return std::pair(placed.placement.depth, placed.placement.rank);
-    });
+    std::ranges::stable_sort(
+        stack, {}, [](const Placed<T>& placed) { return std::pair(placed.placement.depth, placed.placement.rank); });
     return stack;
 }
 
