@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/TemplateLibrary.h"
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <thread>
@@ -18,18 +18,8 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-std::string Describe(const Playtest::Sight& sight) {
-    if (!sight.running)
-        return "\n  the game is not running";
-    std::string text = fmt::format("\n  screens: {}\n  labels: \"{}\"\n  buttons:", fmt::join(sight.screens, ", "),
-                                   fmt::join(sight.labels, "\", \""));
-    for (const Inspection::Control& button : sight.buttons)
-        text += fmt::format("\n    {} \"{}\"", button.handler, button.text);
-    return text;
-}
-
 testing::AssertionResult Verdict(bool holds, const Playtest::Sight& sight) {
-    return testing::AssertionResult(holds) << Describe(sight);
+    return testing::AssertionResult(holds) << sight.Describe();
 }
 
 } // namespace
@@ -86,12 +76,12 @@ void GameTest::WaitInRealTime(const std::function<bool()>& condition, Where wher
 }
 
 void GameTest::WaitFor(std::string_view screen, double seconds, Where where) {
-    if (!RunUntil([&] { return HasScreen(screen); }, seconds))
+    if (!RunUntil([&] { return m_Driver.Shows(screen); }, seconds))
         Abort(fmt::format("{} did not open in {} s", screen, seconds), where);
 }
 
 void GameTest::WaitForClose(std::string_view screen, double seconds, Where where) {
-    if (!RunUntil([&] { return !HasScreen(screen); }, seconds))
+    if (!RunUntil([&] { return !m_Driver.Shows(screen); }, seconds))
         Abort(fmt::format("{} did not close in {} s", screen, seconds), where);
 }
 
@@ -107,7 +97,7 @@ testing::AssertionResult GameTest::Sees(std::string_view text) const {
 }
 
 testing::AssertionResult GameTest::IsShown(std::string_view screen) const {
-    return Verdict(HasScreen(screen), Look());
+    return Verdict(m_Driver.Shows(screen), Look());
 }
 
 testing::AssertionResult GameTest::CanTap(std::string_view handler, std::string_view text) const {
@@ -123,7 +113,7 @@ void GameTest::Shot(std::string_view name, Where where) {
 }
 
 void GameTest::Abort(std::string_view reason, Where where) const {
-    const std::string message = std::string(reason) + Describe(Look());
+    const std::string message = std::string(reason) + Look().Describe();
     const int line = static_cast<int>(where.line());
     ADD_FAILURE_AT(where.file_name(), line) << message;
     // GoogleTest catches this one as "already reported", and goes on to the next test.
@@ -138,10 +128,6 @@ bool GameTest::RunUntil(const std::function<bool()>& condition, double seconds) 
         RunFrames(1);
     }
     return true;
-}
-
-bool GameTest::HasScreen(std::string_view screen) const {
-    return std::ranges::count(m_Driver.Screens(), screen) > 0;
 }
 
 std::optional<Vec2> GameTest::FindButton(const WantedButton& wanted) const {

@@ -94,7 +94,6 @@ private:
     };
 
     bool RunUntil(const std::function<bool()>& condition, double seconds);
-    bool HasScreen(std::string_view screen) const;
     std::optional<Engine::Vec2> FindButton(const WantedButton& wanted) const;
     void TapButton(const WantedButton& wanted, Where where);
 

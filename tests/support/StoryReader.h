@@ -1,46 +1,31 @@
 #pragma once
 
-#include "playtest/Driver.h"
+#include "playtest/StoryReader.h"
 
 #include <gtest/gtest.h>
 
 namespace Testing {
 
-/// Reads the story that is playing as a player would, by real taps: through its lines, choices, nickname, clothes
-/// check (in whatever is worn) and rewards.
+/// For ASSERT_TRUE, which then prints the failure.
+inline testing::AssertionResult Succeeds(const Engine::Status& status) {
+    return testing::AssertionResult(static_cast<bool>(status)) << status.Error();
+}
+
+/// The tools' story reader, with answers for an assertion.
 ///
 ///     ASSERT_TRUE(StoryReader(Driver()).ReadToEnd());
-///
-/// It fails, and says what is on screen, when something that it does not know covers the story.
-class StoryReader {
+class StoryReader : private Playtest::StoryReader {
+    using Reader = Playtest::StoryReader;
+
 public:
-    /// Given the options' texts from top to bottom, gives the position of the one to take.
-    using Chooser = std::function<std::size_t(const std::vector<std::string>& options)>;
+    using Reader::kNickname;
+    using Reader::Reader;
 
-    static constexpr std::string_view kNickname = "Wren";
-
-    /// Without a chooser it takes the first option that the player can pay for or that is free.
-    explicit StoryReader(Playtest::Driver& driver, Chooser chooser = {})
-        : m_Driver(driver), m_Chooser(std::move(chooser)) {}
-
-    /// Until the player is back where the story was started, or an ending's result screen is up.
-    testing::AssertionResult ReadToEnd();
-    /// Until that screen, such as "UIDistractor", is active.
-    testing::AssertionResult ReadTo(std::string_view screen);
-    /// The condition is asked before every tap.
-    testing::AssertionResult ReadUntil(const std::function<bool()>& condition);
-
-private:
-    bool IsActive(std::string_view screen) const;
-    bool IsOver() const;
-    void Step();
-    void Choose();
-    bool TapButton(std::string_view handler);
-
-    Playtest::Driver& m_Driver;
-    Chooser m_Chooser;
-    /// How many options of the open choice have turned out to be too dear.
-    std::size_t m_Refused = 0;
+    testing::AssertionResult ReadToEnd() { return Succeeds(Reader::ReadToEnd()); }
+    testing::AssertionResult ReadTo(std::string_view screen) { return Succeeds(Reader::ReadTo(screen)); }
+    testing::AssertionResult ReadUntil(const std::function<bool()>& condition) {
+        return Succeeds(Reader::ReadUntil(condition));
+    }
 };
 
 } // namespace Testing

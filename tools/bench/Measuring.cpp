@@ -5,9 +5,20 @@
 #include "player/GameTime.h"
 #include "player/NetworkManager.h"
 
-#include <chrono>
-
 namespace Bench {
+
+void ReportSpread(benchmark::State& state, std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["worst_ms"] = milliseconds.back();
+}
+
+bool Check(benchmark::State& state, const Engine::Status& status) {
+    if (!status)
+        state.SkipWithError(status.Error().c_str());
+    return static_cast<bool>(status);
+}
 
 std::filesystem::path FreshDataFolder() {
     std::filesystem::path folder = Engine::System::ProgramFolder() / "bench-data";
@@ -16,10 +27,7 @@ std::filesystem::path FreshDataFolder() {
 }
 
 bool Open(benchmark::State& state, Playtest::Driver& driver) {
-    const Engine::Status opened = driver.Open();
-    if (!opened)
-        state.SkipWithError(opened.Error().c_str());
-    return static_cast<bool>(opened);
+    return Check(state, driver.Open());
 }
 
 bool OpenLobby(benchmark::State& state, Playtest::Driver& driver) {
@@ -49,25 +57,21 @@ bool OpenLobby(benchmark::State& state, Playtest::Driver& driver) {
 }
 
 void MeasureFrames(benchmark::State& state, Playtest::Driver& driver, const std::function<void(int frame)>& step) {
-    using Clock = std::chrono::steady_clock;
     Engine::App().Draw(); // The first picture decodes everything, which is not the subject here.
 
     std::vector<double> milliseconds;
     double pixels = 0;
     while (state.KeepRunning()) {
-        const auto start = Clock::now();
+        const Stopwatch watch;
         Engine::Invoke(step, static_cast<int>(milliseconds.size()));
         driver.RunFrames(1);
         Engine::App().Draw();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        milliseconds.push_back(watch.Milliseconds());
         for (const Engine::PixelRect region : driver.GetPlatform().GetRenderer().Repainted())
             pixels += region.width * region.height;
     }
 
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["worst_ms"] = milliseconds.back();
+    ReportSpread(state, std::move(milliseconds));
     state.counters["pixels"] = {pixels, benchmark::Counter::kAvgIterations};
 }
 

@@ -4,7 +4,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace Bench {
+
+/// Time on the wall since it was made.
+class Stopwatch {
+public:
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - m_Start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point m_Start = Clock::now();
+};
+
+/// Reports the median, the 99th percentile and the worst of the times.
+void ReportSpread(benchmark::State& state, std::vector<double> milliseconds);
+
+/// False after a failure, which marks the benchmark as failed. It should then return.
+bool Check(benchmark::State& state, const Engine::Status& status);
 
 /// An emptied data folder beside the program.
 std::filesystem::path FreshDataFolder();

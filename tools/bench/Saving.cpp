@@ -6,9 +6,6 @@
 #include "player/GameTime.h"
 #include "player/NetworkManager.h"
 
-#include <algorithm>
-#include <chrono>
-
 namespace Bench {
 namespace {
 
@@ -49,14 +46,11 @@ void Transaction(benchmark::State& state, void (*request)(NetworkManager&)) {
 
     std::vector<double> milliseconds;
     for ([[maybe_unused]] const auto iteration : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         request(network);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(watch.Milliseconds());
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["worst_ms"] = milliseconds.back();
+    ReportSpread(state, std::move(milliseconds));
     state.counters["save_bytes"] = static_cast<double>(DataManager::Instance().GetGameDataToJson().size());
 }
 

@@ -5,10 +5,22 @@
 #include "engine/runtime/Time.h"
 #include "engine/widgets/PointerRouter.h"
 
+#include <fmt/ranges.h>
+
 namespace Playtest {
 
 using namespace Engine;
 using EventType = InputEvent::Type;
+
+std::string Sight::Describe() const {
+    if (!running)
+        return "\n  the game is not running";
+    std::string text = fmt::format("\n  screens: {}\n  labels: \"{}\"\n  buttons:", fmt::join(screens, ", "),
+                                   fmt::join(labels, "\", \""));
+    for (const Inspection::Control& button : buttons)
+        text += fmt::format("\n    {} \"{}\"", button.handler, button.text);
+    return text;
+}
 
 Driver::Driver(GameDefinition game, std::filesystem::path dataFolder)
     : m_Game(std::move(game)), m_Platform(std::move(dataFolder)),
@@ -16,8 +28,16 @@ Driver::Driver(GameDefinition game, std::filesystem::path dataFolder)
           [this](Log::Level level, std::string_view /*line*/) { m_Errors += level == Log::Level::Error ? 1 : 0; })) {}
 
 Status Driver::Open() {
+    return OpenOn(m_Platform, [this](Application& game) {
+        game.RunFrame();
+        m_Platform.GetClock().Advance(Time::kFrameSeconds);
+    });
+}
+
+Status Driver::OpenOn(Platform& platform, std::function<void(Application&)> runFrame) {
     Close();
-    auto application = Application::Create(m_Platform, m_Game);
+    m_RunFrame = std::move(runFrame);
+    auto application = Application::Create(platform, m_Game);
     if (!application)
         return Failure{application.Error()};
     m_Application = std::move(*application);
@@ -32,8 +52,7 @@ void Driver::Close() {
 void Driver::RunFrames(std::int64_t count) {
     for (std::int64_t frame = 0; frame < count; ++frame) {
         m_HasBooted = true;
-        OpenGame().RunFrame();
-        m_Platform.GetClock().Advance(Time::kFrameSeconds);
+        m_RunFrame(OpenGame());
     }
 }
 
@@ -87,9 +106,17 @@ std::vector<std::string> Driver::Screens() const {
     return OpenGame().Game().activeScreens();
 }
 
+bool Driver::Shows(std::string_view screen) const {
+    return std::ranges::count(Screens(), screen) > 0;
+}
+
+Failure Driver::Failed(std::string_view reason) const {
+    return {std::string(reason) + Look().Describe()};
+}
+
 Image Driver::Capture() {
     OpenGame().Draw();
-    return m_Platform.GetRenderer().Capture();
+    return OpenGame().GetPlatform().GetRenderer().Capture();
 }
 
 Status Driver::Shot(const std::filesystem::path& pngFile) {

@@ -12,6 +12,9 @@ struct Sight : Engine::Inspection {
     bool running = false;
     int errors = 0;                   ///< How many have been logged so far.
     std::vector<std::string> screens; ///< The active ones, lowest first.
+
+    /// The screens, labels and buttons, as lines to follow a complaint.
+    std::string Describe() const;
 };
 
 /// Plays a game on the headless platform as a player would: by pointer and keys. Positions are pixels of the
@@ -27,6 +30,8 @@ public:
 
     /// Creates the application, and with it the store. The game itself boots with the first frame.
     Engine::Status Open();
+    /// The same on another platform, such as a real window. `runFrame` runs each frame, and may draw or time it.
+    Engine::Status OpenOn(Engine::Platform& platform, std::function<void(Engine::Application&)> runFrame);
     /// As closing the window does.
     void Close();
     bool IsOpen() const { return m_Application != nullptr; }
@@ -47,6 +52,10 @@ public:
 
     Sight Look() const;
     std::vector<std::string> Screens() const;
+    /// Whether that screen, such as "UILobby", is active.
+    bool Shows(std::string_view screen) const;
+    /// Why a step cannot be done, followed by what is on screen.
+    Engine::Failure Failed(std::string_view reason) const;
     /// Draws the frame with the game's own renderer.
     Engine::Image Capture();
     Engine::Status Shot(const std::filesystem::path& pngFile);
@@ -58,6 +67,7 @@ private:
 
     Engine::GameDefinition m_Game;
     Engine::HeadlessPlatform m_Platform;
+    std::function<void(Engine::Application&)> m_RunFrame;
     int m_Errors = 0;
     Engine::Subscription m_ErrorCounter;
     bool m_HasBooted = false;

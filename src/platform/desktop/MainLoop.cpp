@@ -1,5 +1,6 @@
 #include "platform/desktop/MainLoop.h"
 
+#include "engine/base/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "platform/desktop/DesktopInput.h"
@@ -19,15 +20,22 @@ constexpr int kUnfocusedWakeMilliseconds = 250;
 } // namespace
 
 void MainLoop::Run() {
-    while (m_Application.IsRunning()) {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;)
-            Handle(event);
-        RunDueFrames();
-        if (!m_Application.IsRunning())
-            return;
-        m_Application.Draw();
-        WaitForWork();
+    while (m_Application.IsRunning())
+        RunOnce();
+}
+
+void MainLoop::RunOnce() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        Handle(event);
+    RunDueFrames();
+    if (!m_Application.IsRunning())
+        return;
+    m_Application.Draw();
+    if (!std::exchange(m_HasDrawn, true)) {
+        const PixelRect picture = m_Window.ViewportInPixels().area;
+        Log::Info("{}, {} x {}", kFirstFrameNotice, picture.width, picture.height);
     }
+    WaitForWork();
 }
 
 void MainLoop::WaitForWork() {

@@ -13,11 +13,16 @@ class WindowRenderer;
 /// Runs an application in a window at 60 frames a second, and sleeps in between.
 class MainLoop {
 public:
+    /// Logged once; `bench` times a launch by it.
+    static constexpr const char* kFirstFrameNotice = "The first frame is shown";
+
     MainLoop(Application& application, const Window& window, WindowRenderer& renderer)
         : m_Application(application), m_Window(window), m_Renderer(renderer) {}
 
     /// Until the game quits or the window is closed.
     void Run();
+    /// One turn of it: takes the events, runs and draws the frames that are due, and sleeps until the next.
+    void RunOnce();
 
 private:
     using SteadyClock = std::chrono::steady_clock;
@@ -31,6 +36,7 @@ private:
     const Window& m_Window;
     WindowRenderer& m_Renderer;
     SteadyClock::time_point m_NextFrame = SteadyClock::now();
+    bool m_HasDrawn = false;
 };
 
 } // namespace Engine

@@ -1,8 +1,8 @@
-#include "support/StoryReader.h"
+#include "playtest/StoryReader.h"
 
 #include <algorithm>
 
-namespace Testing {
+namespace Playtest {
 namespace {
 
 /// Far more than the longest story takes, fades and all.
@@ -13,51 +13,42 @@ constexpr double kMoment = 0.1;
 
 } // namespace
 
-testing::AssertionResult StoryReader::ReadToEnd() {
+Engine::Status StoryReader::ReadToEnd() {
     if (IsOver())
-        return testing::AssertionFailure() << "No story is playing";
+        return Engine::Failure{"No story is playing"};
     return ReadUntil([this] { return IsOver(); });
 }
 
-testing::AssertionResult StoryReader::ReadTo(std::string_view screen) {
-    return ReadUntil([&] { return IsActive(screen); });
+Engine::Status StoryReader::ReadTo(std::string_view screen) {
+    return ReadUntil([&] { return m_Driver.Shows(screen); });
 }
 
-testing::AssertionResult StoryReader::ReadUntil(const std::function<bool()>& condition) {
+Engine::Status StoryReader::ReadUntil(const std::function<bool()>& condition) {
     for (int step = 0; !condition(); ++step) {
-        if (step == kMostSteps || IsOver()) {
-            const Playtest::Sight sight = m_Driver.Look();
-            return testing::AssertionFailure() << (IsOver() ? "The story ended first" : "The story is stuck")
-                                               << ", with the screens " << testing::PrintToString(sight.screens)
-                                               << " and the texts " << testing::PrintToString(sight.labels);
-        }
+        if (step == kMostSteps || IsOver())
+            return m_Driver.Failed(IsOver() ? "The story ended first" : "The story is stuck");
         Step();
     }
-    return testing::AssertionSuccess();
-}
-
-bool StoryReader::IsActive(std::string_view screen) const {
-    const std::vector<std::string> screens = m_Driver.Screens();
-    return std::ranges::find(screens, screen) != screens.end();
+    return {};
 }
 
 bool StoryReader::IsOver() const {
-    return IsActive("UIFinishedEnding") || (!IsActive("UIBackground") && !IsActive("UIFade"));
+    return m_Driver.Shows("UIFinishedEnding") || (!m_Driver.Shows("UIBackground") && !m_Driver.Shows("UIFade"));
 }
 
 void StoryReader::Step() {
-    if (IsActive("UIFade") || IsActive("UIEntryEffect") || IsActive("UIPreferenceDegreeEffect")) {
+    if (m_Driver.Shows("UIFade") || m_Driver.Shows("UIEntryEffect") || m_Driver.Shows("UIPreferenceDegreeEffect")) {
         m_Driver.Wait(kMoment);
-    } else if (IsActive("UIHallwayReward")) {
+    } else if (m_Driver.Shows("UIHallwayReward")) {
         TapButton("UIHallwayReward.OnTouchConfirm");
-    } else if (IsActive("UIInputNickName")) {
+    } else if (m_Driver.Shows("UIInputNickName")) {
         if (m_Driver.Type(std::string(kNickname)))
             TapButton("UIInputNickName.OnTouchConfirm");
         m_Driver.Wait(1);
-    } else if (IsActive("UICriticalSituation")) {
+    } else if (m_Driver.Shows("UICriticalSituation")) {
         if (!TapButton("UICriticalSituation.OnBtnContinue"))
             TapButton("UICriticalSituation.OnBtnIgnoreAndContinue");
-    } else if (IsActive("UIDistractor")) {
+    } else if (m_Driver.Shows("UIDistractor")) {
         Choose();
     } else {
         m_Refused = 0;
@@ -78,12 +69,12 @@ void StoryReader::Choose() {
     if (positions.empty())
         return;
     m_Driver.Tap(positions.at(m_Chooser ? m_Chooser(texts) : m_Refused % positions.size()));
-    if (!m_Chooser && IsActive("UIPopup") && TapButton("UIPopup.OnBtnCancel"))
+    if (!m_Chooser && m_Driver.Shows("UIPopup") && TapButton("UIPopup.OnBtnCancel"))
         ++m_Refused;
 }
 
 bool StoryReader::TapButton(std::string_view handler) {
-    const Playtest::Sight sight = m_Driver.Look();
+    const Sight sight = m_Driver.Look();
     const auto button = std::ranges::find(sight.buttons, handler, &Engine::Inspection::Control::handler);
     if (button == sight.buttons.end()) {
         m_Driver.Wait(kMoment);
@@ -93,4 +84,4 @@ bool StoryReader::TapButton(std::string_view handler) {
     return true;
 }
 
-} // namespace Testing
+} // namespace Playtest

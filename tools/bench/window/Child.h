@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace Bench {
+
+/// A shell command that runs until this object dies. Its output is read as it is written, so it can be timed.
+class Child {
+public:
+    explicit Child(const std::string& command);
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    /// Waits for the next line of output; nothing once the command has ended.
+    std::optional<std::string> ReadLine();
+
+private:
+    std::FILE* m_Output;
+    int m_Id = 0;
+};
+
+} // namespace Bench
