@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/WarmHeap.h"
 #include "platform/desktop/WindowRenderer.h"
 
 #include <random>
@@ -36,6 +37,7 @@ public:
     }
 
 private:
+    WarmHeap m_Heap;
     std::filesystem::path m_DataFolder;
     SystemClock m_Clock;
     std::unique_ptr<WindowRenderer> m_Renderer;

@@ -62,12 +62,13 @@ Result<std::unique_ptr<WindowRenderer>> GpuRenderer::Create(const Window& window
     return {std::make_unique<GpuRenderer>(window, std::move(renderer))};
 }
 
-void GpuRenderer::Present(const DrawList& list) {
+bool GpuRenderer::Show(const DrawList& list) {
     if (!TakeInvalidation() && list == m_List)
-        return;
+        return false;
     m_List = list;
     DrawFrame();
     SDL_RenderPresent(m_Renderer.get());
+    return true;
 }
 
 Image GpuRenderer::Capture() {

@@ -14,8 +14,10 @@ public:
     GpuRenderer(const Window& window, SdlOwned<SDL_Renderer> renderer)
         : WindowRenderer(window), m_Renderer(std::move(renderer)) {}
 
-    void Present(const DrawList& list) override;
     Image Capture() override;
+
+protected:
+    bool Show(const DrawList& list) override;
 
 private:
     struct Texture {

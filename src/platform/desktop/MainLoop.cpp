@@ -12,8 +12,12 @@ namespace Engine {
 namespace {
 
 constexpr auto kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+/// Once the picture has stood for so many turns, frames are run several at a time with one look at the scene, which
+/// is most of their cost. Any event ends that at once, and so does the first change.
+constexpr int kStillTurnsBeforeDozing = 20;
+constexpr int kFramesInADoze = 6;
 /// After a longer stall the game goes on from where it was, rather than racing to make up the time.
-constexpr int kMostFramesToCatchUp = 4;
+constexpr int kMostFramesToCatchUp = kFramesInADoze + 2;
 /// A signal to quit does not always wake the wait for events.
 constexpr int kUnfocusedWakeMilliseconds = 250;
 
@@ -31,6 +35,7 @@ void MainLoop::RunOnce() {
     if (!m_Application.IsRunning())
         return;
     m_Application.Draw();
+    m_StillTurns = m_Renderer.IsStill() ? std::min(m_StillTurns + 1, kStillTurnsBeforeDozing) : 0;
     if (!std::exchange(m_HasDrawn, true)) {
         const PixelRect picture = m_Window.ViewportInPixels().area;
         Log::Info("{}, {} x {}", kFirstFrameNotice, picture.width, picture.height);
@@ -39,15 +44,20 @@ void MainLoop::RunOnce() {
 }
 
 void MainLoop::WaitForWork() {
-    if (m_Application.HasFocus()) {
+    if (!m_Application.HasFocus()) {
+        SDL_WaitEventTimeout(nullptr, kUnfocusedWakeMilliseconds);
+        m_NextFrame = SteadyClock::now();
+    } else if (m_StillTurns < kStillTurnsBeforeDozing) {
         std::this_thread::sleep_until(m_NextFrame);
-        return;
+    } else {
+        const auto doze = m_NextFrame + (kFramesInADoze - 1) * kFrameLength - SteadyClock::now();
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(doze).count();
+        SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(milliseconds), 0));
     }
-    SDL_WaitEventTimeout(nullptr, kUnfocusedWakeMilliseconds);
-    m_NextFrame = SteadyClock::now();
 }
 
 void MainLoop::Handle(const SDL_Event& event) {
+    m_StillTurns = 0;
     switch (event.type) {
     case SDL_QUIT: m_Application.Quit(); return;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); return;

@@ -36,6 +36,7 @@ private:
     const Window& m_Window;
     WindowRenderer& m_Renderer;
     SteadyClock::time_point m_NextFrame = SteadyClock::now();
+    int m_StillTurns = 0;
     bool m_HasDrawn = false;
 };
 

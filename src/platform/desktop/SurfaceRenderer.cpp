@@ -2,25 +2,26 @@
 
 namespace Engine {
 
-void SurfaceRenderer::Present(const DrawList& list) {
+bool SurfaceRenderer::Show(const DrawList& list) {
     m_Painter.Present(list);
     const bool showAll = TakeInvalidation();
     if (!showAll && m_Painter.Repainted().empty())
-        return;
+        return false;
     SDL_Surface* surface = SDL_GetWindowSurface(GetWindow().Get());
     if (!surface)
-        return;
+        return false;
 
     if (showAll) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         CopyTo(*surface, {0, 0, m_Painter.Canvas().width, m_Painter.Canvas().height});
         SDL_UpdateWindowSurface(GetWindow().Get());
-        return;
+        return true;
     }
     std::vector<SDL_Rect> changed;
     for (const PixelRect region : m_Painter.Repainted())
         changed.push_back(ToSdl(CopyTo(*surface, region)));
     SDL_UpdateWindowSurfaceRects(GetWindow().Get(), changed.data(), static_cast<int>(changed.size()));
+    return true;
 }
 
 PixelRect SurfaceRenderer::CopyTo(SDL_Surface& surface, PixelRect region) const {

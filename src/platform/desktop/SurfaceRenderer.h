@@ -10,8 +10,10 @@ class SurfaceRenderer final : public WindowRenderer {
 public:
     explicit SurfaceRenderer(const Window& window) : WindowRenderer(window) {}
 
-    void Present(const DrawList& list) override;
     Image Capture() override { return m_Painter.Capture(); }
+
+protected:
+    bool Show(const DrawList& list) override;
 
 private:
     /// Copies a region of the picture, and gives where it went.

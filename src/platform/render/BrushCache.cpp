@@ -24,6 +24,10 @@ std::size_t BytesOf(const Image& image) {
     return image.pixels.size() * sizeof(std::uint32_t);
 }
 
+Brush WholeOf(const Image& image) {
+    return {&image, {0, 0, image.width, image.height}};
+}
+
 } // namespace
 
 std::optional<Brush> BrushCache::Original(const DrawCommand& command) {
@@ -37,20 +41,34 @@ std::optional<Brush> BrushCache::Original(const DrawCommand& command) {
 }
 
 std::optional<Brush> BrushCache::BrushFor(const DrawCommand& command, PixelRect area) {
+    if (const Image* copy = FindCopy(command))
+        return WholeOf(*copy);
     const std::optional<Brush> original = Original(command);
     if (!original || !original->image || !IsResized(command))
         return original;
 
     auto& [copy, bytes] = m_Copies.Use(KeyOf(command), command.picture);
-    if (bytes == 0) {
-        copy.pixelsPainted += Area(area);
-        if (!ShouldCopy(command, copy))
-            return original;
-        copy.image = Resized(*original, command.target.width, command.target.height);
-        bytes = BytesOf(copy.image);
-        m_PixelsCopiedThisFrame += Area(command.target);
-    }
-    return Brush{&copy.image, {0, 0, copy.image.width, copy.image.height}};
+    copy.pixelsPainted += Area(area);
+    if (!ShouldCopy(command, copy))
+        return original;
+    copy.image = Resized(*original, command.target.width, command.target.height);
+    bytes = BytesOf(copy.image);
+    m_PixelsCopiedThisFrame += Area(command.target);
+    return WholeOf(copy.image);
+}
+
+bool BrushCache::IsOpaque(const DrawCommand& command) {
+    if (const Image* copy = FindCopy(command))
+        return copy->opaque;
+    const std::optional<Brush> brush = Original(command);
+    return brush && (!brush->image || brush->image->opaque);
+}
+
+const Image* BrushCache::FindCopy(const DrawCommand& command) {
+    if (!command.picture || !IsResized(command))
+        return nullptr;
+    const auto& [copy, bytes] = m_Copies.Use(KeyOf(command), command.picture);
+    return bytes == 0 ? nullptr : &copy.image;
 }
 
 bool BrushCache::ShouldCopy(const DrawCommand& command, const Copy& copy) const {
@@ -60,17 +78,16 @@ bool BrushCache::ShouldCopy(const DrawCommand& command, const Copy& copy) const 
     const std::int64_t size = Area(command.target);
     if (command.angle != 0 || size > 3 * Area(command.target.Intersection(command.clip)))
         return false;
-    // It must have proved its worth: one step of a zoom never comes again, and under typed text little is repainted.
-    return copy.pixelsPainted >= 2 * size && m_PixelsCopiedThisFrame < kPixelsToCopyInAFrame;
+    // It must have proved its worth: one step of a zoom never comes again, a shake soon rounds to another size, and
+    // under typed text little is repainted.
+    return copy.pixelsPainted >= 4 * size && m_PixelsCopiedThisFrame < kPixelsToCopyInAFrame;
 }
 
 void BrushCache::EndFrame(const DrawList& list) {
     for (const DrawCommand& command : list.commands) {
-        if (!command.picture)
-            continue;
-        m_Decoded.Use(command.picture.get(), command.picture);
-        if (IsResized(command))
-            m_Copies.Use(KeyOf(command), command.picture);
+        // What is painted from a copy no longer holds its original, or a scaled window would need twice the memory.
+        if (command.picture && !FindCopy(command))
+            m_Decoded.Use(command.picture.get(), command.picture);
     }
     m_Decoded.EndFrame();
     m_Copies.EndFrame();

@@ -13,10 +13,11 @@ namespace Engine {
 /// so that a window of any size is painted as fast as one of 720 x 1280.
 class BrushCache {
 public:
-    /// The command's own source, good until EndFrame. Nothing when the picture is damaged or lacks that rectangle.
-    std::optional<Brush> Original(const DrawCommand& command);
-    /// The same, or a copy that paints it faster. `area` is what is about to be painted.
+    /// The command's source or a copy that paints it faster, good until EndFrame. Nothing when the picture is damaged
+    /// or lacks that rectangle. `area` is what is about to be painted.
     std::optional<Brush> BrushFor(const DrawCommand& command, PixelRect area);
+    /// Whether that brush has no transparent pixel.
+    bool IsOpaque(const DrawCommand& command);
     /// Keeps what the list shows, whether or not it was painted this time.
     void EndFrame(const DrawList& list);
 
@@ -34,10 +35,12 @@ private:
     static constexpr std::size_t kMegabyte = 1 << 20;
 
     static CopyKey KeyOf(const DrawCommand& command);
+    std::optional<Brush> Original(const DrawCommand& command);
+    const Image* FindCopy(const DrawCommand& command);
     bool ShouldCopy(const DrawCommand& command, const Copy& copy) const;
     const Image* Decode(const std::shared_ptr<const Picture>& picture);
 
-    PictureCache<const Picture*, Decoded> m_Decoded{16 * kMegabyte};
+    PictureCache<const Picture*, Decoded> m_Decoded{8 * kMegabyte};
     PictureCache<CopyKey, Copy> m_Copies{4 * kMegabyte};
     std::int64_t m_PixelsCopiedThisFrame = 0;
 };

@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    static std::int64_t ToFixed(float value) { return std::llround(std::ldexp(value, Walk::kFractionBits)); }
+    static std::int64_t ToFixed(float value) { return std::llround(value * (1 << Walk::kFractionBits)); }
 
     Vec2 RowStart(int row) const { return m_Origin + m_Down * static_cast<float>(row); }
 

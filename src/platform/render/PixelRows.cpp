@@ -2,14 +2,21 @@
 
 #include <cstring>
 
+// The loops are compiled a second time for wide registers, and the loader picks the copy that the processor can run.
+#if defined(__x86_64__) && !defined(__clang__)
+#define PIXEL_LOOP [[gnu::flatten, gnu::target_clones("avx2", "default")]]
+#else
+#define PIXEL_LOOP [[gnu::flatten]]
+#endif
+
 namespace Engine::PixelRows {
 namespace {
 
-// Four pixels at a time, in whatever vector registers the processor has. Each pixel is taken apart into blue with red
+// Eight pixels at a time, in whatever vector registers the processor has. Each pixel is taken apart into blue with red
 // and green with alpha, which leaves every channel 16 bits to be multiplied in.
-constexpr std::size_t kBatch = 4;
-using Pixels [[gnu::vector_size(16)]] = std::uint32_t;
-using Channels [[gnu::vector_size(16)]] = std::uint16_t;
+constexpr std::size_t kBatch = 8;
+using Pixels [[gnu::vector_size(32)]] = std::uint32_t;
+using Channels [[gnu::vector_size(32)]] = std::uint16_t;
 
 constexpr std::uint32_t kAlpha = 0xFF000000;
 
@@ -44,9 +51,15 @@ Pixels Mix(Pixels from, Pixels to, Pixels weights) {
                 GreenAlpha(from) * rest + GreenAlpha(to) * share + 128);
 }
 
+/// All ones where a pixel is transparent. A comparison would be done one by one in narrower registers.
+Pixels WhereTransparent(Pixels pixels) {
+    return 0 - (((pixels >> 24) - 1) >> 31);
+}
+
 /// A transparent pixel takes its neighbour's colour first. Its own is usually black, and would darken every edge.
 Pixels MixVisible(Pixels from, Pixels to, Pixels weights) {
-    return Mix((from & kAlpha) == 0 ? to & ~kAlpha : from, (to & kAlpha) == 0 ? from & ~kAlpha : to, weights);
+    const Pixels swap = (from ^ to) & ~kAlpha;
+    return Mix(from ^ (swap & WhereTransparent(from)), to ^ (swap & WhereTransparent(to)), weights);
 }
 
 Pixels Load(const std::uint32_t* source, std::size_t count) {
@@ -93,7 +106,7 @@ struct Source {
     int height;
 };
 
-[[gnu::flatten]] void SampleAslant(Row result, Source source, Walk walk) {
+PIXEL_LOOP void SampleAslant(Row result, Source source, Walk walk) {
     ForEachBatch(result, [&](std::size_t /*first*/, std::size_t /*count*/) {
         Pixels topLeft{}, topRight{}, bottomLeft{}, bottomRight{}, across{}, down{};
         for (std::size_t i = 0; i < kBatch; ++i, walk.x += walk.stepX, walk.y += walk.stepY) {
@@ -110,8 +123,27 @@ struct Source {
     });
 }
 
+/// The pixels of a line at those places, which must be in order, and the ones to their right. It may read two batches
+/// past the last.
+std::pair<Pixels, Pixels> PickPairs(const std::uint32_t* line, Pixels places) {
+#ifndef __clang__
+    // Unless the picture shrinks to less than half, they all lie in two batches, and need only be shuffled.
+    if (const std::uint32_t first = places[0]; places[kBatch - 1] - first < 2 * kBatch - 1) {
+        const Pixels near = Load(line + first, kBatch);
+        const Pixels far = Load(line + first + kBatch, kBatch);
+        return {__builtin_shuffle(near, far, places - first), __builtin_shuffle(near, far, places - first + 1)};
+    }
+#endif
+    Pixels lefts{}, rights{};
+    for (std::size_t i = 0; i < kBatch; ++i) {
+        lefts[i] = line[places[i]];
+        rights[i] = line[places[i] + 1];
+    }
+    return {lefts, rights};
+}
+
 /// A level walk stays between the same two rows, so they are mixed once, in order, and only that line is picked from.
-[[gnu::flatten]] void SampleLevel(Row result, Source source, Walk walk) {
+PIXEL_LOOP void SampleLevel(Row result, Source source, Walk walk) {
     // The line reaches from the first to the last pixel that whole batches touch, with the source's edges repeated.
     const std::int64_t endX = walk.x + walk.stepX * static_cast<std::int64_t>(result.size() + kBatch);
     const std::ptrdiff_t left = std::min(walk.x, endX) >> Walk::kFractionBits;
@@ -119,7 +151,7 @@ struct Source {
     const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(left, 0, source.width - 1);
     const std::ptrdiff_t end = std::clamp<std::ptrdiff_t>(right, first + 1, source.width);
     const std::ptrdiff_t start = std::min(left, first);
-    std::vector<std::uint32_t> line(std::max(right, end) - start);
+    std::vector<std::uint32_t> line(std::max(right, end) - start + 2 * kBatch);
 
     const Neighbours y(walk.y, source.height);
     const Row inside = Row(line).subspan(first - start, end - first);
@@ -133,20 +165,16 @@ struct Source {
     const auto step = static_cast<std::uint32_t>(walk.stepX);
     auto x = static_cast<std::uint32_t>(walk.x - start * (1 << Walk::kFractionBits));
     ForEachBatch(result, [&, pixels = line.data()](std::size_t /*at*/, std::size_t /*count*/) {
-        const Pixels weights = (x + Pixels{0, step, 2 * step, 3 * step}) >> (Walk::kFractionBits - 8) & 0xFF;
-        Pixels lefts{}, rights{};
-        for (std::size_t i = 0; i < kBatch; ++i, x += step) {
-            const std::uint32_t* pair = pixels + (x >> Walk::kFractionBits);
-            lefts[i] = pair[0];
-            rights[i] = pair[1];
-        }
-        return MixVisible(lefts, rights, weights);
+        const Pixels positions = x + Pixels{0, 1, 2, 3, 4, 5, 6, 7} * step;
+        x += kBatch * step;
+        const auto [lefts, rights] = PickPairs(pixels, positions >> Walk::kFractionBits);
+        return MixVisible(lefts, rights, positions >> (Walk::kFractionBits - 8) & 0xFF);
     });
 }
 
 } // namespace
 
-[[gnu::flatten]] void Fill(Row target, Tint color) {
+PIXEL_LOOP void Fill(Row target, Tint color) {
     const Pixels pixels = Pixels{} + (kAlpha | color.r << 16 | color.g << 8 | color.b);
     const Pixels weights = Pixels{} + Weight<std::uint32_t>(color.a);
     ForEachBatch(target, [=](std::size_t first, std::size_t count) {
@@ -154,7 +182,7 @@ struct Source {
     });
 }
 
-[[gnu::flatten]] void Blend(Row target, const std::uint32_t* source, Tint tint) {
+PIXEL_LOOP void Blend(Row target, const std::uint32_t* source, Tint tint) {
     const bool isTinted = tint != Tint{};
     const Channels blueRed = Weight(AsChannels(Pixels{} + (tint.r << 16 | tint.b)));
     const Channels greenAlpha = Weight(AsChannels(Pixels{} + (tint.a << 16 | tint.g)));

@@ -3,6 +3,18 @@
 #include "platform/render/Damage.h"
 
 namespace Engine {
+namespace {
+
+/// All layers are painted over one band before the next, while its pixels are still in the processor's cache.
+constexpr int kBandHeight = 32;
+
+struct Stroke {
+    const DrawCommand* command;
+    Brush brush;
+    PixelRect area;
+};
+
+} // namespace
 
 void SoftwareRenderer::Present(const DrawList& list) {
     m_Repainted.clear();
@@ -25,11 +37,12 @@ void SoftwareRenderer::Repaint(PixelRect region) {
     const std::vector<DrawCommand>& commands = m_List.commands;
     const auto cover = std::find_if(commands.rbegin(), commands.rend(),
                                     [&](const DrawCommand& command) { return Hides(command, region); });
-    if (cover == commands.rend()) {
-        Tint background = m_List.background;
-        background.a = 255;
-        Paint(m_Canvas, region, {.target = region, .clip = region, .tint = background}, {});
-    }
+
+    std::vector<Stroke> strokes;
+    DrawCommand background{.target = region, .clip = region, .tint = m_List.background};
+    background.tint.a = 255;
+    if (cover == commands.rend())
+        strokes.push_back({&background, {}, region});
 
     const auto first = cover == commands.rend() ? commands.begin() : std::prev(cover.base());
     for (auto command = first; command != commands.end(); ++command) {
@@ -37,16 +50,21 @@ void SoftwareRenderer::Repaint(PixelRect region) {
         if (command->tint.a == 0 || area.IsEmpty())
             continue;
         if (const std::optional<Brush> brush = m_Brushes.BrushFor(*command, area))
-            Paint(m_Canvas, area, *command, *brush);
+            strokes.push_back({&*command, *brush, area});
+    }
+
+    for (int top = region.y; top < region.y + region.height; top += kBandHeight) {
+        const PixelRect band{region.x, top, region.width, kBandHeight};
+        for (const Stroke& stroke : strokes) {
+            if (const PixelRect part = stroke.area.Intersection(band); !part.IsEmpty())
+                Paint(m_Canvas, part, *stroke.command, stroke.brush);
+        }
     }
 }
 
 bool SoftwareRenderer::Hides(const DrawCommand& command, PixelRect region) {
-    if (command.tint.a != 255 || command.angle != 0 || command.slant != 0 ||
-        Bounds(command).Intersection(region) != region)
-        return false;
-    const std::optional<Brush> brush = m_Brushes.Original(command);
-    return brush && (!brush->image || brush->image->opaque);
+    return command.tint.a == 255 && command.angle == 0 && command.slant == 0 &&
+           Bounds(command).Intersection(region) == region && m_Brushes.IsOpaque(command);
 }
 
 } // namespace Engine

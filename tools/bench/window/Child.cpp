@@ -4,7 +4,7 @@
 
 namespace Bench {
 
-Child::Child(const std::string& command) : m_Output(popen(("echo $$; exec " + command).c_str(), "r")) {
+Child::Child(const std::string& command) : m_Output(popen(("echo $$; exec setpriv --pdeathsig TERM " + command).c_str(), "r")) {
     if (const std::optional<std::string> id = ReadLine())
         m_Id = std::stoi(*id);
 }

@@ -6,7 +6,7 @@
 
 namespace Bench {
 
-/// A shell command that runs until this object dies. Its output is read as it is written, so it can be timed.
+/// A shell command that runs until this object, or this process, dies. Its output is read as it is written.
 class Child {
 public:
     explicit Child(const std::string& command);

@@ -27,7 +27,7 @@ private:
     double m_Elapsed = 0;
 };
 
-/// Each iteration is a line: it is typed out, and then stands for a second.
+/// Each iteration is a line: it is typed out, and then stands for three seconds.
 void WindowReading(benchmark::State& state) {
     constexpr int kLongestLineFrames = 1200;
     WindowedGame game;
@@ -51,7 +51,10 @@ void WindowReading(benchmark::State& state) {
             Check(state, driver.Failed("The line does not end"));
             return;
         }
-        still.Measure([&] { driver.Wait(1); });
+        still.Measure([&] {
+            for (const Stopwatch watch; watch.Milliseconds() < 3000;)
+                driver.RunFrames(1);
+        });
     }
     state.counters["typing_cpu_percent"] = typing.Percent();
     state.counters["still_cpu_percent"] = still.Percent();

@@ -55,7 +55,6 @@ void WindowRound(benchmark::State& state) {
     double worst = 0;
     game.onFrame = [&](double frame) {
         milliseconds.push_back(frame);
-        if (std::getenv("SLOW") && frame > atof(std::getenv("SLOW"))) fmt::print("SLOW {} {:.1f} {}\n", milliseconds.size(), frame, fmt::join(game.Driver().Screens(), " ")); // TEMP
         if (frame > std::exchange(worst, std::max(worst, frame)))
             state.SetLabel(fmt::to_string(fmt::join(game.Driver().Screens(), " ")));
     };
