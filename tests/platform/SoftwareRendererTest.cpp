@@ -99,6 +99,24 @@ TEST_F(SoftwareRendererTest, ScalingLeavesNoDarkRimAndSkipsNoPixels) {
     EXPECT_EQ(At(1, 1), 0xFF404040);
 }
 
+TEST_F(SoftwareRendererTest, ARampStaysStraightAtAnySize) {
+    Image ramp{128, 1, true};
+    for (std::uint32_t x = 0; x < 128; ++x)
+        ramp.pixels.push_back(kBlackPixel | 2 * x);
+    const auto picture = std::make_shared<DynamicPicture>("ramp", ramp);
+    for (const int width : {64, 67, 96, 135, 700}) {
+        for (const bool flipped : {false, true}) {
+            DrawCommand command = Show(picture, {0, 0, width, 1});
+            command.flipX = flipped;
+            Present({command});
+            for (int x = 0; x < width; ++x) {
+                const double source = std::clamp((x + 0.5) * 128 / width - 0.5, 0.0, 127.0);
+                ASSERT_NEAR(At(flipped ? width - 1 - x : x, 0) & 0xFF, 2 * source, 0.6) << x << " of " << width;
+            }
+        }
+    }
+}
+
 TEST_F(SoftwareRendererTest, RepaintsOnlyWhatChanged) {
     const PixelRect glyph{600, 1100, 20, 20};
     Present({Box(kScreen), Box({10, 10, 20, 20})});
@@ -165,6 +183,19 @@ TEST_F(SoftwareRendererTest, FreesIdlePicturesBeyondItsBudget) {
         Present({Show(backgrounds.emplace_back(PictureOf(720, 1280, {kRed})), kScreen)});
     EXPECT_TRUE(backgrounds.front()->decoded.expired());
     EXPECT_FALSE(backgrounds[5]->decoded.expired());
+}
+
+TEST_F(SoftwareRendererTest, APicturePaintedFromAScaledCopyLetsGoOfItsOriginal) {
+    const auto background = PictureOf(800, 1400, {kRed});
+    for (int i = 0; i < 12; ++i)
+        Present({Show(background, kScreen), Show(PictureOf(1, 1, {0}), kScreen)});
+    std::vector<std::shared_ptr<CountedPicture>> others;
+    for (int i = 0; i < 6; ++i)
+        Present({Show(background, kScreen), Show(others.emplace_back(PictureOf(720, 1280, {0})), kScreen)});
+
+    EXPECT_TRUE(background->decoded.expired());
+    EXPECT_EQ(background->decodes, 1);
+    EXPECT_EQ(At(360, 640), kRed);
 }
 
 TEST_F(SoftwareRendererTest, PassesOverASourceOutsideItsPicture) {

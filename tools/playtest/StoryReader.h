@@ -15,8 +15,7 @@ public:
     static constexpr std::string_view kNickname = "Wren";
 
     /// Without a chooser it takes the first option that the player can pay for or that is free.
-    explicit StoryReader(Driver& driver, Chooser chooser = {})
-        : m_Driver(driver), m_Chooser(std::move(chooser)) {}
+    explicit StoryReader(Driver& driver, Chooser chooser = {}) : m_Driver(driver), m_Chooser(std::move(chooser)) {}
 
     /// Until the player is back where the story was started, or an ending's result screen is up.
     Engine::Status ReadToEnd();

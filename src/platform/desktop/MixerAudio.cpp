@@ -10,7 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+/// 46 ms. Waking the mixer costs as much as mixing, and nothing here is played to a beat.
+constexpr int kBufferSamples = 2048;
 constexpr int kEffectChannels = 16;
 /// Stands for the music among the channel numbers of effects.
 constexpr int kMusicChannel = -2;

@@ -4,7 +4,8 @@
 
 namespace Bench {
 
-Child::Child(const std::string& command) : m_Output(popen(("echo $$; exec setpriv --pdeathsig TERM " + command).c_str(), "r")) {
+Child::Child(const std::string& command)
+    : m_Output(popen(("echo $$; exec setpriv --pdeathsig TERM " + command).c_str(), "r")) {
     if (const std::optional<std::string> id = ReadLine())
         m_Id = std::stoi(*id);
 }
@@ -12,7 +13,8 @@ Child::Child(const std::string& command) : m_Output(popen(("echo $$; exec setpri
 Child::~Child() {
     if (m_Id > 0)
         kill(m_Id, SIGTERM);
-    while (ReadLine()) {} // Closing the pipe first could end it in the middle of a write.
+    while (ReadLine()) {
+    } // Closing the pipe first could end it in the middle of a write.
     if (m_Output)
         pclose(m_Output);
 }

@@ -27,7 +27,8 @@ void ForgetPeakMemory() {
 /// The most that has been resident, libraries and all.
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes * 1024 / kMegabyte;

@@ -56,7 +56,8 @@ void WindowedGame::RunFrame(Application& game) {
         return;
     }
     const Stopwatch watch;
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {}
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    }
     game.RunFrame();
     game.Draw();
     Invoke(onFrame, watch.Milliseconds());
