@@ -1,5 +1,6 @@
 #include "pack/story/Catalogue.h"
 
+#include "engine/base/Names.h"
 #include "pack/story/Paths.h"
 
 #include <algorithm>
@@ -39,10 +40,6 @@ constexpr Listing kListings[] = {
     {Kind::Card, "Card/CARD_STORY_SEQ", "INDEX", "STORY_NAME", "SCRIPT_NAME"},
 };
 
-std::string_view NameOf(Kind kind) {
-    return kKindNames.at(static_cast<std::size_t>(kind));
-}
-
 void CheckNumbers(const Scenarios& scenarios, Diagnostics& diagnostics) {
     std::map<int, const Scenario*> byNumber;
     int episodes = 0;
@@ -70,7 +67,7 @@ void CheckQuotas(const Scenarios& scenarios, Diagnostics& diagnostics) {
             return scenario.kind == kind && scenario.IsMainLine() == inMainLine && scenario.keeper == keeper;
         });
         if (found != wanted)
-            diagnostics.Error({kFolder}, "{} needs {} @{}, and has {}", where, wanted, NameOf(kind), found);
+            diagnostics.Error({kFolder}, "{} needs {} @{}, and has {}", where, wanted, Engine::EnumName(kind), found);
     };
     for (const Quota& quota : kQuotas) {
         expect(quota.kind, true, 0, quota.mainLine, "the main line");
@@ -91,7 +88,7 @@ void CheckRow(const Scenario& scenario, Library& library, Diagnostics& diagnosti
     const bool isInDiary = scenario.keeper != 0 && (scenario.IsOuting() || scenario.kind == Kind::Ending);
     if (isInDiary) {
         const int index = scenario.keeper - kFirstKeeper + 1;
-        library.RequirePicture(fmt::format("Textures/Illustration/cha_{}_{}", index, NameOf(scenario.kind)),
+        library.RequirePicture(fmt::format("Textures/Illustration/cha_{}_{}", index, Engine::EnumName(scenario.kind)),
                                scenario.place);
     }
 }
@@ -129,7 +126,7 @@ void CheckListing(const Listing& listing, const Scenarios& scenarios, Library& l
         const Place place = library.PlaceOfTable(listing.table, number);
         const auto found = std::ranges::find(scenarios, number, &Scenario::number);
         if (found == scenarios.end() || found->kind != listing.kind)
-            diagnostics.Error(place, "no scenario is '@{} {}'", NameOf(listing.kind), number);
+            diagnostics.Error(place, "no scenario is '@{} {}'", Engine::EnumName(listing.kind), number);
         else if (TextOf(row, listing.directionFile) != found->name || TextOf(row, listing.scriptFile) != found->name)
             diagnostics.Error(place, "{} and {} of {} must be '{}'", listing.directionFile, listing.scriptFile, number,
                               found->name);

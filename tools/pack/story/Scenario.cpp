@@ -1,5 +1,6 @@
 #include "pack/story/Scenario.h"
 
+#include "engine/base/Names.h"
 #include "pack/story/Stage.h"
 #include "pack/story/Texts.h"
 #include "pack/story/Words.h"
@@ -150,13 +151,12 @@ private:
 
 std::optional<Scenario> CompileScenario(const Source& source, Library& library, Diagnostics& diagnostics) {
     const Place& place = source.header.place;
-    const auto kind = std::ranges::find(kKindNames, source.header.head);
-    if (kind == kKindNames.end()) {
+    const Kind kind = Engine::EnumFromName<Kind>(source.header.head).value_or(Kind::None);
+    if (kind == Kind::None) {
         diagnostics.Error(place, "'{}' is not a kind of scenario", source.header.head);
         return std::nullopt;
     }
-    Scenario scenario{.place = place, .name = source.name, .number = source.number};
-    scenario.kind = static_cast<Kind>(kind - kKindNames.begin());
+    Scenario scenario{.place = place, .name = source.name, .kind = kind, .number = source.number};
 
     Words words(source.header.words, place, diagnostics);
     scenario.keeper = library.RequireKeeper(words.TakeText("keeper"), place);

@@ -2,30 +2,14 @@
 
 #include "pack/story/Library.h"
 #include "pack/story/Source.h"
+#include "player/scenario/EpisodeType.h"
 
-#include <array>
 #include <optional>
 
 namespace Pack::Story {
 
-/// The values of StoryManager::kEPISODE_TYPE, under the names that headers use.
-enum class Kind {
-    Prologue,
-    Episode,
-    Critical,
-    Patrol,
-    NightWatch,
-    Ending,
-    Memory_01,
-    Memory_02,
-    Gift,
-    TrueEnding,
-    DLC,
-    Card
-};
-constexpr std::array<std::string_view, 12> kKindNames = {"Prologue",   "Episode",    "Critical",  "Patrol",
-                                                         "NightWatch", "Ending",     "Memory_01", "Memory_02",
-                                                         "Gift",       "TrueEnding", "DLC",       "Card"};
+/// A header names its kind as the game's enumeration does.
+using Kind = kEPISODE_TYPE;
 
 constexpr int kMainLineRows = 31;
 
