@@ -110,6 +110,16 @@ TEST_F(WidgetTest, AnInputTakesWholeCharactersUpToItsLimitAndNoTags) {
     EXPECT_TRUE(Sees("[b]灯塔"));
 }
 
+TEST_F(WidgetTest, EnterDoesNotSubmitAnInputThatIsCovered) {
+    Show(R"({"Label": {}, "TextInput": {"Label": ".", "OnSubmit": ["Notebook.Note", "sent"]}},
+            {"name": "Popup", "TouchBox": {"Size": [720, 1280]}})");
+    Press(Key::Enter);
+    EXPECT_EQ(TakeNotes(), "");
+    At("Popup").SetActive(false);
+    Press(Key::Enter);
+    EXPECT_EQ(TakeNotes(), "sent");
+}
+
 TEST_F(WidgetTest, LabelsWrapByTheRulesOfTheirScriptAndShrinkToFit) {
     Show(R"({"name": "Free", "Label": {"FontSize": 20, "LineHeight": 1, "Size": [80, 0], "Overflow": "Grow"}},
             {"name": "Boxed", "Label": {"FontSize": 40, "Size": [200, 50]}})");

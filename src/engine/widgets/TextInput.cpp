@@ -9,6 +9,13 @@
 #include "engine/widgets/PointerRouter.h"
 
 namespace Engine {
+namespace {
+
+Rect AreaOnScreen(const TouchBox& box) {
+    return App().View().Then(box.Object().WorldTransform()).Apply(box.LocalRect());
+}
+
+} // namespace
 
 void TextInput::SetText(std::string_view text) {
     std::u32string characters = DecodeUtf8(text);
@@ -23,7 +30,7 @@ bool TextInput::HasFocus() const {
 
 void TextInput::Focus() {
     App().Pointer().SetFocused(this);
-    App().GetPlatform().GetDevice().StartTextInput(App().View().Then(Object().WorldTransform()).Apply(LocalRect()));
+    App().GetPlatform().GetDevice().StartTextInput(AreaOnScreen(*this));
 }
 
 void TextInput::OnCreate() {
@@ -37,9 +44,11 @@ void TextInput::OnEnable() {
 }
 
 void TextInput::OnDisable() {
+    // Not HasFocus: a field that is being destroyed already reads as nobody.
+    if (const TextInput* focused = App().Pointer().Focused(); focused && focused != this)
+        return;
     App().GetPlatform().GetDevice().StopTextInput();
-    if (HasFocus())
-        App().Pointer().SetFocused(nullptr);
+    App().Pointer().SetFocused(nullptr);
 }
 
 void TextInput::Update() {
@@ -58,7 +67,8 @@ void TextInput::Update() {
         characters.pop_back();
         SetText(EncodeUtf8(characters));
     }
-    if (input.KeyWentDown(Key::Enter))
+    // What keeps a tap from the field, a popup or the wait for an answer, keeps Enter from it too.
+    if (input.KeyWentDown(Key::Enter) && App().Pointer().Hit(AreaOnScreen(*this).Centre()) == this)
         m_OnSubmit();
 }
 
