@@ -99,6 +99,8 @@ TEST_F(CommandsTest, ABadCommandChangesNothing) {
                              "shot /dev/null/a.png",
                              "\xFF"})
         EXPECT_THAT(Send(line), StartsWith(R"({"ok":false,"error":")")) << line;
+    EXPECT_THAT(Send("shot " + (DataFolder() / "shots/").string()), StartsWith(R"({"ok":false)"));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "shots"));
     EXPECT_EQ(Time::FrameCount(), 0);
     EXPECT_EQ(Time::RealSinceStart(), 0);
     EXPECT_FALSE(Store().HasKey("K"));
@@ -142,6 +144,7 @@ TEST(PlaytestOptions, RefusesWhatItDoesNotUnderstand) {
                                                    {"--data"},
                                                    {"--data", "d", "--seed", "x"},
                                                    {"--data", "d", "--now", "2027-01-10"},
+                                                   {"--data", "d", "--now", "2027-02-31T09:00:00"},
                                                    {"--data", "d", "-x", "1"}};
     for (const auto& arguments : cases)
         EXPECT_FALSE(Options::Parse(arguments)) << testing::PrintToString(arguments);

@@ -148,8 +148,8 @@ Answer Put(Driver& /*driver*/, std::string_view arguments) {
 }
 
 Answer Shot(Driver& driver, std::string_view arguments) {
-    const std::string_view file = Trim(arguments);
-    if (file.empty())
+    const std::filesystem::path file = Trim(arguments);
+    if (!file.has_filename())
         return Failure{"usage: shot FILE"};
     return From(driver.Shot(file));
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace Playtest {
@@ -18,6 +19,9 @@ std::optional<std::int64_t> ParseLocalTime(std::string_view text) {
     std::tm time{};
     const char* end = strptime(terminated.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
     if (!end || *end != '\0')
+        return std::nullopt;
+    using namespace std::chrono;
+    if (!(year(1900 + time.tm_year) / (time.tm_mon + 1) / time.tm_mday).ok())
         return std::nullopt;
     time.tm_isdst = -1;
     return std::int64_t{std::mktime(&time)} * 1000;
