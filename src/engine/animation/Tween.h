@@ -29,7 +29,6 @@ public:
     float Duration() const { return m_Duration; }
     void SetDuration(float seconds) { m_Duration = seconds; }
     void SetDelay(float seconds) { m_Delay = seconds; }
-    void SetOnFinished(Action action) { m_OnFinished = Handler({}, std::move(action)); }
 
 private:
     void OnEnable() override;

@@ -15,7 +15,6 @@ public:
     void SetSize(float size) { m_Size = size; }
     /// What shows where nothing is drawn.
     Color Background() const { return m_Background; }
-    void SetBackground(Color color) { m_Background = color; }
 
     /// From UI units to screen pixels counted from the bottom left.
     Transform View() const;

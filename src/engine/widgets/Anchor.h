@@ -7,7 +7,6 @@ namespace Engine {
 /// Keeps its object's widget wrapped around another widget, as a bubble around its text.
 class Anchor : public Component {
 public:
-    Margins GetMargins() const { return m_Margins; }
     /// Happens by itself each frame; call it to measure at once.
     void Apply() const;
 
