@@ -20,6 +20,10 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
+    // One too large for a page could take gigabytes to render before that was found out.
+    static const Entry kNothing;
+    if (!(key.pixelSize > 0 && key.pixelSize <= 2 * kPageSize))
+        return kNothing;
     if (const auto found = m_Entries.find(key); found != m_Entries.end())
         return found->second;
     Entry entry = Add(key);

@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 
 constexpr float kSmallestFontSize = 14;
+/// Shrinking goes down in steps of one, and from a huge size would never arrive.
+constexpr float kLargestFontSize = 512;
 // In ems: the height of a line's ink, and heights above the baseline.
 constexpr float kInkHeight = 1.1F;
 constexpr float kMiddle = 0.37F;
@@ -120,6 +122,7 @@ const Label::Printed& Label::Print() const {
     const std::string text = m_Text + m_Upcoming;
     Printed printed{text, m_Font,     m_FontSize,
                     box,  m_UsesTags, TextLayout(App().Fonts(), m_Font, ParseMarkup(text, m_UsesTags, m_Bold))};
+    printed.fontSize = std::min(m_FontSize, kLargestFontSize);
     const bool shrinks = m_Overflow == Overflow::Shrink && !Rect{{}, box}.IsEmpty();
     for (;; --printed.fontSize) {
         const bool keptWordsWhole = printed.layout.Wrap(Fraction(box.x, printed.fontSize));

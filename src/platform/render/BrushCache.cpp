@@ -5,6 +5,8 @@ namespace {
 
 /// Once a frame has copied this many pixels the other copies wait, so that a new scene brings no hitch.
 constexpr std::int64_t kPixelsToCopyInAFrame = 100'000;
+/// A picture squeezed one way may be stretched without end the other.
+constexpr int kLongestCopy = 4096;
 
 bool IsResized(const DrawCommand& command) {
     return command.source.width != command.target.width || command.source.height != command.target.height ||
@@ -72,6 +74,8 @@ const Image* BrushCache::FindCopy(const DrawCommand& command) {
 }
 
 bool BrushCache::ShouldCopy(const DrawCommand& command, const Copy& copy) const {
+    if (std::max(command.target.width, command.target.height) > kLongestCopy)
+        return false;
     if (ShrinksByMoreThanHalf(command))
         return true;
     // A turned copy would have to be sampled all the same, and one zoomed far past the edges would be huge.
