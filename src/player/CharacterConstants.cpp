@@ -3,6 +3,7 @@
 #include "engine/runtime/Random.h"
 #include "framework/Shortcuts.h"
 #include "framework/assets/SettingsAsset.h"
+#include "player/Counts.h"
 #include "player/Rows.h"
 
 namespace {
@@ -35,7 +36,7 @@ Vec2 CharacterConstants::GetFacePos(int code) const {
 }
 
 std::string CharacterConstants::GetItemDesc(int code) {
-    return BundleText(code * 100 + 2);
+    return BundleText(ClampToInt(std::int64_t{code} * 100 + 2));
 }
 
 const CharacterConstants::UPPER_BODY_DATA* CharacterConstants::GetUpperData(int charCode) const {

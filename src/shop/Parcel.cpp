@@ -3,10 +3,17 @@
 #include "player/TableManager.h"
 #include "rewards/UIHallwayReward.h"
 
+namespace {
+
+/// Far more than any product or mail holds. A damaged count would otherwise be drawn for minutes; the rest stays shut.
+constexpr std::size_t kMostFinds = 200;
+
+} // namespace
+
 Parcel Parcel::Open(const std::vector<ITEM_DATA>& goods) {
     Parcel parcel;
     for (ITEM_DATA item : goods) {
-        for (; IsRandomBox(item) && item.QTY > 0; --item.QTY) {
+        for (; IsRandomBox(item) && item.QTY > 0 && parcel.finds.size() < kMostFinds; --item.QTY) {
             const auto pick = TableManager::Instance().PickGachaRewardData(item.ITEM_CODE);
             if (!pick)
                 break;

@@ -206,6 +206,14 @@ TEST_F(StoreTest, ABoxWithoutOddsIsGrantedShut) {
     EXPECT_THAT(parcel.finds, testing::IsEmpty());
 }
 
+TEST_F(StoreTest, AnAbsurdHeapOfBoxesIsOpenedOnlyInPart) {
+    constexpr int kHeap = 100'000'000;
+    EnterWith(0);
+    const Parcel parcel = Parcel::Open({{kITEM_GIFT_RND_BOX, kHeap}});
+    EXPECT_LT(parcel.finds.size(), 1000U);
+    EXPECT_EQ(parcel.granted.back().QTY + std::ssize(parcel.finds), kHeap);
+}
+
 TEST_F(StoreTest, TheTopBarWorksOverTheShop) {
     EnterWith(0);
     Tap("UILobby.OnTouchFreeCharging");
