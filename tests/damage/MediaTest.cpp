@@ -15,7 +15,7 @@ namespace {
 
 using namespace Engine;
 
-/// What a game without a window and a loudspeaker would leave undecoded.
+/// What random play without a window and a loudspeaker would leave undecoded or undrawn.
 class DamagedMediaTest : public DamageTest {
 protected:
     /// Damages one of the first pages and gives it a matching checksum; otherwise it would only be skipped.
@@ -64,6 +64,37 @@ TEST_F(DamagedMediaTest, MusicAndEffects) {
         EXPECT_TRUE(std::isfinite(LengthInSeconds(*tune) + LengthInSeconds(*noise)));
         EXPECT_TRUE(audio.PlayMusic(tune, 1, true, 0.5) || Complained("Tune"));
         EXPECT_TRUE(audio.PlayEffect(noise, 1) || Complained("Noise"));
+    });
+}
+
+TEST_F(DamagedMediaTest, ExtremeNumbersInEveryWidget) {
+    const std::string widgets = R"({"scale": [1.0, 1.0], "Panel": {"Depth": 1, "Alpha": 1.0}, "children": [
+      {"name": "Text", "position": [0.0, 500.0], "scale": [1.0, 1.0], "rotation": 0.0,
+       "Label": {"Text": "[u]Low tide[/u] 退潮", "Size": [200.0, 60.0], "FontSize": 28.0, "LineHeight": 1.3}},
+      {"Sprite": {"Name": "panel_dark"}, "Anchor": {"Target": "/Text", "Margins": [4.0, 4.0, 4.0, 4.0]}},
+      {"position": [0.0, 300.0], "scale": [1.0, 1.0], "rotation": 10.0, "Button": {"PressedScale": 0.9},
+       "Sprite": {"Name": "icon_heart", "Size": [90.0, 90.0], "FillAmount": 0.5},
+       "TweenPosition": {"From": [0.0, 0.0], "To": [9.0, 9.0], "Duration": 0.1, "Delay": 0.0, "Style": "Loop",
+                         "PlayOnEnable": true}},
+      {"Particles": {"Name": "icon_heart", "Size": [20.0, 20.0], "Burst": 3, "Rate": 9.0, "Duration": 0.1,
+                     "Lifetime": [0.1, 0.2], "Speed": [9.0, 90.0], "Scale": [0.5, 1.0], "Gravity": [0.0, 9.0]}},
+      {"position": [0.0, 0.0], "ScrollView": {"Size": [300.0, 300.0], "Content": "Rows", "Padding": 4.0}, "children": [
+        {"name": "Rows", "Grid": {"CellSize": [100.0, 200.0], "Columns": 1}, "children": [
+          {"Fill": {"Size": [90.0, 190.0]}}, {"Sprite": {"Name": "panel_dark", "Size": [90.0, 190.0]}},
+          {"TextureView": {"Picture": "Texture/Icon", "Size": [90.0, 90.0]}}]}]},
+      {"position": [0.0, -300.0], "include": "Shared/Slider", "with": {"size": [300.0, 16.0]}},
+      {"Animation": {"PlayOnEnable": true, "Clips": [{"Name": "In", "Tracks": [
+        {"Target": "/Text", "Alpha": [[0.0, 0.5], [0.1, 1.0]]}]}]}}]})";
+    Game() = {};
+    ForEachSeed(3, [&] {
+        for (int i = 0; i < 10; ++i) {
+            SceneObject& built = Build(m_Mutator.Numbers(widgets, 8));
+            for (const Vec2 from : {Vec2{360, 640}, Vec2{360, 940}}) {
+                Drag(from, {400, 400});
+                App().Draw();
+            }
+            built.DestroyNow();
+        }
     });
 }
 

@@ -92,6 +92,17 @@ std::string Mutator::Values(const std::string& json, std::size_t rarity) {
     return Engine::WriteJson(changed);
 }
 
+std::string Mutator::Numbers(const std::string& json, std::size_t rarity) {
+    const Json original = Json::parse(json);
+    return Json::parse(json,
+                       [&](int /*depth*/, Json::parse_event_t /*event*/, Json& node) {
+                           if (node.is_number() && OneIn(rarity))
+                               ChangeValue(node, original);
+                           return true;
+                       })
+        .dump();
+}
+
 std::string Mutator::Shape(const std::string& json) {
     Json document = Json::parse(json);
     const std::string stranger = Pick(kStrangers);
@@ -106,9 +117,10 @@ std::string Mutator::Shape(const std::string& json) {
 }
 
 std::string Mutator::Anyhow(const std::string& json, std::size_t rarity) {
-    switch (Below(4)) {
+    switch (Below(5)) {
     case 0: return Bytes(json);
     case 1: return Shape(json);
+    case 2: return Numbers(json, 1 + rarity / 4);
     default: return Values(json, rarity);
     }
 }

@@ -24,9 +24,11 @@ public:
     /// JSON that still fits its reader, and so gets into the game: extreme numbers and texts, values from elsewhere in
     /// the document, missing keys, and missing, repeated and swapped rows. About one value in `rarity` is hit.
     std::string Values(const std::string& json, std::size_t rarity);
+    /// The same with extreme numbers alone, which even the strictest reader lets through.
+    std::string Numbers(const std::string& json, std::size_t rarity);
     /// JSON that may no longer fit: one value of another type, or one key twice.
     std::string Shape(const std::string& json);
-    /// One of the three.
+    /// One of the four.
     std::string Anyhow(const std::string& json, std::size_t rarity);
 
     /// Label tags, format holes and odd characters, whole and broken.
