@@ -11,6 +11,7 @@ using namespace Engine;
 
 constexpr std::array kKeys{Key::Left, Key::Right, Key::Enter, Key::Backspace, Key::Home};
 constexpr std::array kTexts{"Wren", "阿岚", " ", "[b]{0}[-]", "%s%n", "7", "\xF0\x9F\x8C\x8A", "\xFF"};
+constexpr int kMostErased = 16;
 constexpr std::array kSecondsAway{1.0, 70.0, 3600.0, 5 * 3600.0, 24 * 3600.0, 9 * 24 * 3600.0};
 
 bool IsHome(const Playtest::Sight& sight) {
@@ -47,7 +48,7 @@ Playtest::Sight RandomPlayer::Act() {
     else if (takes(20))
         m_Driver.Press(kKeys[Below(kKeys.size())]);
     else if (takes(20))
-        static_cast<void>(m_Driver.Type(kTexts[Below(kTexts.size())]));
+        TypeOrErase(sight);
     else if (takes(10))
         m_Driver.Away(kSecondsAway[Below(kSecondsAway.size())]);
     else if (takes(4))
@@ -67,6 +68,16 @@ void RandomPlayer::TapAButton(const Playtest::Sight& sight) {
     const Inspection::Control& button = sight.buttons[Below(sight.buttons.size())];
     // The top bar is always within reach; taken at its word it would keep the player out of everything else.
     m_Driver.Tap(button.handler.starts_with("UIAsset.") && Below(12) != 0 ? Anywhere() : button.position);
+}
+
+void RandomPlayer::TypeOrErase(const Playtest::Sight& sight) {
+    // A person who has typed nonsense into a full field clears it; typing alone would keep it full for ever.
+    if (!sight.inputs.empty() && Below(2) == 0) {
+        for (int erased = Below(kMostErased) + 1; erased > 0; --erased)
+            m_Driver.Press(Key::Backspace);
+        return;
+    }
+    static_cast<void>(m_Driver.Type(kTexts[Below(kTexts.size())]));
 }
 
 void RandomPlayer::StartAgain() {

@@ -21,6 +21,7 @@ private:
     int Below(std::size_t count) { return static_cast<int>(m_Random() % count); }
     Engine::Vec2 Anywhere();
     void TapAButton(const Playtest::Sight& sight);
+    void TypeOrErase(const Playtest::Sight& sight);
     void StartAgain();
 
     Playtest::Driver& m_Driver;

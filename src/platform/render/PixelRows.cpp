@@ -3,7 +3,8 @@
 #include <cstring>
 
 // The loops are compiled a second time for wide registers, and the loader picks the copy that the processor can run.
-#if defined(__x86_64__) && !defined(__clang__)
+// Not under the sanitizers: there g++ 12 miscompiles the closures of a flattened clone, which read a wild pointer.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 #define PIXEL_LOOP [[gnu::flatten, gnu::target_clones("avx2", "default")]]
 #else
 #define PIXEL_LOOP [[gnu::flatten]]
