@@ -146,7 +146,7 @@ TEST(Stories, TheShippedStoryUsesEveryEffectAndKindOfChoice) {
     Numbers outfits;
     for (const Json& row : stories.Read("DIRECTION_SEQ")) {
         EXPECT_EQ(row["MAIN"] == 1, row["INDEX"] <= 31);
-        if (row["DIRECTION_FILE"] == "")
+        if (row.value("DIRECTION_FILE", std::string{}).empty())
             continue;
         for (const Json& line : stories.Read(row["DIRECTION_FILE"])) {
             screenEffects.insert(line.value("SCREEN_EFFECT", 0));
