@@ -77,7 +77,7 @@ void StoryTest::Rewrite(const std::string& file, std::string_view lines, std::st
     Script("Scripts/" + file + ".json") = direction.dump();
     Script("Scripts/English/" + file + ".json") = texts.dump();
     Script("Scripts/SELECT.json") = choices.dump();
-    Remove("Scripts/ChineseSimplified/" + file + ".json");
+    m_Scripts.erase("Scripts/ChineseSimplified/" + file + ".json");
 }
 
 void StoryTest::PackScripts() {

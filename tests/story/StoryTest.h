@@ -30,6 +30,10 @@ protected:
     void Rewrite(int episode, std::string_view lines, std::string_view options = "[]");
     /// Takes a file such as "Scripts/SELECT.json" out of the scripts bundle.
     void Remove(const std::string& path);
+    /// The text of a file of the scripts bundle, as the next start will find it.
+    std::string& Script(const std::string& path);
+    /// Puts the rewritten scripts in place of the shipped ones, for a start that follows.
+    void PackScripts();
 
     /// Starts the game on that save, with every chapter bought and no daily popup due, and goes through the title.
     void Enter(GAME_DATA save);
@@ -57,9 +61,6 @@ protected:
     void Admire(std::string_view name);
 
 private:
-    std::string& Script(const std::string& path);
-    void PackScripts();
-
     TempFolder m_Content;
     std::map<std::string, std::string, std::less<>> m_Scripts;
     std::vector<std::string> m_Achievements;
