@@ -149,7 +149,9 @@ TEST_F(JourneyTest, ANewPlayerTakesEveryKindOfChoiceAndBothWaysOfTheClothesToAnE
     Rewrite("ending_normal", R"([{"say": "And so the winter ended."}])");
     PackScripts();
 
-    // The first start leads from the title straight into the prologue.
+    // The logo takes about a second, and the first start leads from the title straight into the prologue.
+    Start();
+    WaitForClose("UILogo", 1.2);
     PassTitle();
     StandInSdk::Install();
     Begin();
@@ -169,6 +171,9 @@ TEST_F(JourneyTest, ANewPlayerTakesEveryKindOfChoiceAndBothWaysOfTheClothesToAnE
     Begin();
     ReadTo("UIDistractor");
     Tap(kOption, "Open it");
+    WaitFor("UIPreferenceDegreeEffect");
+    Wait(0.5);
+    Admire("affection-of-all");
     ReadTo("UIInputNickName");
     TapStage();
     PressArrowOutsideWindow();
@@ -192,6 +197,9 @@ TEST_F(JourneyTest, ANewPlayerTakesEveryKindOfChoiceAndBothWaysOfTheClothesToAnE
     EXPECT_EQ(SavedCount(kRuby), rubies - kTeaPrice);
     EXPECT_EQ(SavedCount(kGoodTea), 1);
     Tap(kOption, "The good tea");
+    WaitFor("UIPreferenceDegreeEffect");
+    Wait(0.5);
+    Admire("affection-of-one");
     ReadToText("The good tea, then.");
     ReadTo("UIDistractor");
     Wait(6);
