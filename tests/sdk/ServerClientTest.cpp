@@ -174,6 +174,8 @@ TEST_F(ServerClientTest, APendingOrderOutlastsARestartAndEveryKindOfBadReply) {
     EXPECT_THAT(Pay(), ElementsAre("pay 1 Coin1 A7"));
 
     Boot();
+    ExpectLog("Exception-checkFailOrder:");
+    m_Server.Answer(kResend, kBroken);
     m_Server.Answer(kQuery, OrderState(1));
     EXPECT_THAT(Login(), ElementsAre("login", "pay 1 Coin1 A7"));
 

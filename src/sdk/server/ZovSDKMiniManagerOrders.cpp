@@ -170,14 +170,17 @@ void ZovSDKMiniManager::checkFailOrder() {
     const WebFields form{{"gameId", std::to_string(Config().gameId)},
                          {"gameVersion", Config().gameVersion},
                          {"userId", Config().userId}};
-    Post("checkFailOrder", Urls().checkOrder, form, [this](const ServerReply& reply) {
+    const auto onReply = [this](const ServerReply& reply) {
         if (reply.IsOk()) {
             for (const WireValue& order : reply.Data().Elements())
                 saveOrder({order["orderId"].Text(), order["productId"].Text(), order["realMoney"].Int() / kCentsPerUnit,
                            order["productName"].TextOrEmpty()});
         }
         checkOrder();
-    });
+    };
+    // The orders stored here are polled whatever the server's list looks like, or a paid one waits for the next login.
+    const auto onBroken = [this](const std::string& /*why*/) { checkOrder(); };
+    Post("checkFailOrder", Urls().checkOrder, form, onReply, onBroken);
 }
 
 void ZovSDKMiniManager::checkOrder() {
