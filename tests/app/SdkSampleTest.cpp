@@ -26,7 +26,6 @@ protected:
 };
 
 TEST_F(SdkSampleTest, TheGameStartsAfterTheLogin) {
-    Shot("sdk-sample");
     const auto first = ZovSDK::FirstIn::Instance();
     Engine::App().LoadScene(0); // The second FirstIn must give way, and ask for no second splash.
     RunFrames(2);
@@ -44,7 +43,6 @@ TEST_F(SdkSampleTest, TheGameStartsAfterTheLogin) {
 
 TEST_F(SdkSampleTest, TabsChangeThePageAndOnlyWhatSucceededIsDelivered) {
     Tap("BtnPage.OnClickBtn", "Payments");
-    Shot("sdk-sample-payments");
     EXPECT_TRUE(Sees("Coin1 and Coin5"));
     EXPECT_FALSE(CanTap("IvroLogin.Login"));
 
@@ -55,6 +53,15 @@ TEST_F(SdkSampleTest, TabsChangeThePageAndOnlyWhatSucceededIsDelivered) {
     RunFrames(1);
     EXPECT_EQ(Engine::App().GetScene().FindComponent<ZovSDK::PayPanel>()->CoinCount(), 13);
     EXPECT_THAT(m_Activity.received, ElementsAre(Key(11), Pair(7, "A7")));
+}
+
+// The scene comes before the game's text tables, so it reads in English whatever the device's language.
+TEST_F(SdkSampleTest, BothPagesFitTheirTexts) {
+    for (const int page : {0, 1}) {
+        Tap("BtnPage.OnClickBtn", page);
+        EXPECT_THAT(Look().flaws, testing::IsEmpty()) << page;
+        Shot(fmt::format("sdk-sample-{}", page));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "SettingsTest.h"
+#include "sdk/ZovSDKManager.h"
 #include "services/privacy/PrivacyManager.h"
 
 namespace {
@@ -24,6 +25,10 @@ TEST_P(LayoutTest, EveryScreenFitsItsTexts) {
     Visit("UITitle.OnTouchConfig", "general");
     Tap("UIConfig.OnTouchIvroGiftButton");
     Visit("IvroUIGiftPanel.OnTouchIvroCode", "gift");
+    for (const char* answer : {"failed", "success"}) {
+        ZovSDKManager::Instance().Interface().OnRedeemResult(5, "qtvkts", answer, "");
+        Inspect(Format("gift-{0}", answer));
+    }
     Tap("IvroUIGiftPanel.OnEscapeEvent");
     Visit("UIConfig.OnTouchRestoreKoreanAccount", "restore");
     Tap("UIRestoreAccount.OnEscapeEvent");
