@@ -177,6 +177,8 @@ TEST_F(PlayerTest, ADailyRewardTermBeginsTheNextDayAndOutlastsTheLedger) {
     EXPECT_EQ(ledger.GetPurchasedCount(kDailyProduct), 1);
     EXPECT_EQ(CountOf(Stored().ITEMS, 5201), 1);
     EXPECT_EQ(Player().GetRemainDailyRewardDays(kDailyProduct), 0);
+    Network().ReqSignIn(kLOGIN_TYPE::Guest);
+    EXPECT_EQ(Player().GetRemainDailyRewardDays(kDailyProduct), 0) << "nor after a restart on the day of purchase";
 
     PassDays(1);
     EXPECT_EQ(Player().GetRemainDailyRewardDays(kDailyProduct), days);

@@ -4,6 +4,7 @@
 #include "player/DataManager.h"
 #include "player/GameTime.h"
 #include "player/IAPManager.h"
+#include "player/TableManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,11 +28,15 @@ bool DataManager::IsAvailableTodayDailyReward() const {
 int DataManager::GetRemainDailyRewardDays(int pid) const {
     const std::int64_t now = GameTime::Now();
     const std::vector<IAPData> receipts = IAPManager::Instance().GetReceipts(std::to_string(pid));
-    // Receipts do not outlast a sign-in; the stored term does.
-    const bool hasBegun = receipts.empty()
-                              ? m_GameData.DAILY_REWARD.PID == pid
-                              : UtilManager::IsDifferentDay(std::ranges::max(receipts, {}, &IAPData::DT).DT, now);
-    return hasBegun ? UtilManager::GetDifferentDays(m_GameData.DAILY_REWARD.EDDT, now) : 0;
+    const int remain = UtilManager::GetDifferentDays(m_GameData.DAILY_REWARD.EDDT, now);
+    if (!receipts.empty())
+        return UtilManager::IsDifferentDay(std::ranges::max(receipts, {}, &IAPData::DT).DT, now) ? remain : 0;
+    // Receipts do not outlast a sign-in; the stored term does. It ends a day more than its length after the day of
+    // purchase, so more days than that are left only on that day, when it has not begun.
+    if (m_GameData.DAILY_REWARD.PID != pid)
+        return 0;
+    const std::optional<SHOP_DATA> row = TableManager::Instance().GetPidShopData(std::to_string(pid));
+    return !row || remain <= row->UNTIL_DAYS ? remain : 0;
 }
 
 std::optional<float> DataManager::TryGetQuestRemainTime() const {
