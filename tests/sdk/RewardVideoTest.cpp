@@ -1,6 +1,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/KeyValueStore.h"
 #include "player/DataManager.h"
+#include "sdk/RewardPause.h"
 #include "sdk/panels/ToastMgr.h"
 #include "support/GameTest.h"
 #include "support/StandInSdk.h"
@@ -83,6 +84,35 @@ TEST_F(RewardVideoTest, APauseThatNoVideoExplainsEndsAfterHalfASecond) {
     EXPECT_TRUE(IsPaused());
     Wait(0.2);
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(RewardVideoTest, ComingBackEndsAPauseThatNoVideoHolds) {
+    // A phone may resume an application and give it the focus apart.
+    using ZovSDK::RewardPause;
+    const auto resume = [](RewardPause& pause, bool isBack) { pause.OnApplicationPause(!isBack); };
+    const auto focus = [](RewardPause& pause, bool isBack) { pause.OnApplicationFocus(isBack); };
+    const struct {
+        const char* name;
+        bool isVideoShowing;
+        std::function<void(RewardPause&, bool)> comeBack;
+        bool isPausedAfter;
+    } cases[] = {
+        {"resumed with nothing showing", false, resume, false},
+        {"resumed while a video shows", true, resume, true},
+        {"focus back while a video shows", true, focus, false},
+    };
+    for (const auto& test : cases) {
+        RewardPause pause;
+        if (test.isVideoShowing)
+            pause.Begin();
+        else
+            Time::SetScale(0);
+        test.comeBack(pause, false);
+        ASSERT_TRUE(IsPaused()) << test.name << ": going away ends nothing";
+        test.comeBack(pause, true);
+        EXPECT_EQ(IsPaused(), test.isPausedAfter) << test.name;
+        Time::SetScale(1);
+    }
 }
 
 TEST_F(RewardVideoTest, ALateAnswerPaysAndARepeatedOneDoesNot) {
