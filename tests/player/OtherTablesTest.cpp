@@ -31,7 +31,7 @@ protected:
             {"Scripts/EVENT.json",
              R"([{"STDT": 1, "EDDT": 2, "ACTION": {"TYPE": 7}, "SHOP": [{"INDEX": 4, "SALE_INDEX": 5}]}])"},
             {"Scripts/QUEST.json", R"([{"INDEX": 1, "PROB": 0}, {"INDEX": 1, "PROB": 0}])"},
-            {"Scripts/STRING_SERVER.json", R"([{"INDEX": 600114, "SCRIPT": {}}])"},
+            {"Scripts/STRING_SERVER.json", R"([{"INDEX": 600114, "SCRIPT": {}}, {"INDEX": 615024, "SCRIPT": {}}])"},
         });
         const BundleManifest listing{{{"scripts", Hash128::Of(scripts)}}};
         const std::string manifest = *Pack::MakeZip({{std::string(BundleManifest::kAssetName), listing.ToText()}});

@@ -3,6 +3,7 @@
 #include "player/IAPManager.h"
 #include "services/ads/TapjoyManager.h"
 #include "shop/events/UIEventPopup.h"
+#include "support/Saves.h"
 #include "support/WholeGameTest.h"
 
 namespace {
@@ -126,5 +127,64 @@ TEST_F(EventTest, OfTheListedOfferwallsOnlyTheFirstPays) {
     Back();
     EXPECT_FALSE(IsShown("UIFreeChargingPopup"));
 }
+
+/// The shipped events, on days when they run, as the lobby shows them at the start of a day.
+class EventCalendarTest : public EventTest, public testing::WithParamInterface<const char*> {
+protected:
+    void ArriveOn(std::int64_t utcMilliseconds) {
+        Quit();
+        Platform().GetClock().SetUtcMilliseconds(utcMilliseconds);
+        GAME_DATA save;
+        save.LAST_EPISODE_INDEX = 1;
+        save.ATTENDANCE_DT = Now();
+        save.DM.TUTORIAL = 1;
+        save.CARD.TUTORIAL = 1;
+        Testing::PrepareSave(Store(), save);
+        PassTitle();
+        WaitFor("UIEventPopup");
+    }
+    void Review(int title, std::string_view name) {
+        Wait(0.5);
+        EXPECT_TRUE(Sees(BundleText(title))) << name;
+        EXPECT_THAT(Look().flaws, testing::IsEmpty()) << name;
+        Shot(Format("event-{0}-{1}", GetParam(), name));
+    }
+};
+
+TEST_P(EventCalendarTest, EachShippedEventShowsOnItsDaysAndLeadsWhereItSays) {
+    UseLanguage(GetParam());
+    ArriveOn(1'799'139'600'000); // 5 January 2027
+    Review(30001, "morning-post");
+    Tap(kButton);
+    EXPECT_EQ(SavedCount(5201), 1);
+    EXPECT_TRUE(IsShown("UIEventPopup")) << "An offer waits to be closed";
+    Back();
+    Review(30011, "kit-sale");
+    Tap(kButton);
+    EXPECT_TRUE(IsShown("UIShop"));
+    EXPECT_TRUE(Sees("-40%"));
+    Back();
+    Review(30021, "repairs");
+    Tap(kButton);
+    EXPECT_TRUE(IsShown("UIHallWay"));
+    Back();
+    EXPECT_FALSE(IsShown("UIEventPopup"));
+
+    const std::tuple<std::int64_t, int, const char*, const char*> kLater[] = {
+        {1'802'595'600'000, 30031, "fog-week", "UIDMList"},         // 14 February
+        {1'805'533'200'000, 30041, "spring-dusting", "UICardList"}, // 20 March
+    };
+    for (const auto& [day, title, name, screen] : kLater) {
+        ArriveOn(day);
+        Back();
+        Back();
+        Review(title, name);
+        Tap(kButton);
+        EXPECT_TRUE(IsShown(screen)) << name;
+        EXPECT_FALSE(IsShown("UIEventPopup")) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventCalendarTest, testing::Values("English", "ChineseSimplified"));
 
 } // namespace

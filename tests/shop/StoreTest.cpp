@@ -4,8 +4,11 @@
 #include "player/TableManager.h"
 #include "shop/Parcel.h"
 #include "shop/store/UIShopSlot.h"
+#include "shop/store/UIViewChance.h"
 #include "support/StandInSdk.h"
 #include "support/WholeGameTest.h"
+
+#include <map>
 
 namespace {
 
@@ -58,6 +61,9 @@ TEST_F(StoreTest, RubiesBuyARowOnlyWhenConfirmedAndHeld) {
     EXPECT_EQ(Rubies(), 70);
 
     Buy("3 hints");
+    Wait(0.4);
+    Shot("shop_bought");
+    EXPECT_TRUE(Sees("all yours already"));
     EXPECT_EQ(Rubies(), 10);
     EXPECT_EQ(SavedCount(kITEM_HINT), 3);
 
@@ -120,6 +126,32 @@ TEST_F(StoreTest, BoxesAreOpenedAtOnceAndHoldWhatTheOddsSay) {
     for (int shown = 0; shown < 10; ++shown)
         Tap("UIHallwayReward.OnTouchConfirm");
     EXPECT_FALSE(IsShown("UIHallwayReward"));
+    Restart();
+    EXPECT_EQ(SavedCount(kITEM_PUZZLE_RND_BOX), 0);
+    EXPECT_EQ(Rubies(), 0);
+}
+
+TEST_F(StoreTest, GiftsFallAsOftenAsTheOddsPopupSays) {
+    EnterWith(0);
+    OpenCurios();
+    Tap("UIShop.OnTouchViewChance");
+    const std::string odds = Part<UIViewChance>("List/Odds").GetComponent<Label>()->PlainText();
+    std::map<int, int> draws;
+    int total = 0;
+    for (int parcel = 0; parcel < 20; ++parcel) {
+        for (const ITEM_DATA& find : Parcel::Open({{kITEM_GIFT_RND_BOX, 100}}).finds) {
+            ++draws[find.ITEM_CODE];
+            ++total;
+        }
+    }
+    ASSERT_EQ(total, 2000);
+    for (int gift = kITEM_GIFT_ZA; gift <= kITEM_GIFT_ALL_2; ++gift) {
+        const std::string name = BundleText(gift) + " : ";
+        const std::size_t at = odds.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        const double stated = std::stod(odds.substr(at + name.size()));
+        EXPECT_NEAR(100.0 * draws[gift] / total, stated, 2.5) << name;
+    }
 }
 
 TEST_F(StoreTest, AVideoRowPaysOnlyForAWatchedVideo) {
@@ -132,6 +164,9 @@ TEST_F(StoreTest, AVideoRowPaysOnlyForAWatchedVideo) {
     sdk.video = StandInSdk::Video::Rewards;
     Buy("250 rubies");
     Buy("1 Shore Pass\nFree");
+    EXPECT_EQ(Rubies(), 250);
+    EXPECT_EQ(SavedCount(kITEM_TICKET), 1);
+    Restart();
     EXPECT_EQ(Rubies(), 250);
     EXPECT_EQ(SavedCount(kITEM_TICKET), 1);
 }
@@ -246,7 +281,11 @@ TEST_F(StoreTest, VideoRubiesCoolDownFromTheRewardAndEndAtTheDaysLimit) {
     Tap(kVideoButton, "5/5");
     EXPECT_TRUE(Sees("all the videos for today"));
     EXPECT_EQ(Rubies(), 60);
-    EXPECT_EQ(Saved().LIMITED_AD_VIEW, 5);
+    Quit();
+    ReturnToLobby();
+    OpenRubies();
+    EXPECT_TRUE(CanTap(kVideoButton, "5/5"));
+    EXPECT_EQ(Rubies(), 60);
 }
 
 TEST_F(StoreTest, ASocialRewardIsPaidOnceAndOnlyWhileTheShopIsOpen) {

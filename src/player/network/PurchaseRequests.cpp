@@ -1,5 +1,6 @@
 // Purchases, which edit the save record directly, and their restoring.
 
+#include "framework/text/FixedText.h"
 #include "framework/util/UtilManager.h"
 #include "player/IAPManager.h"
 #include "player/network/Requests.h"
@@ -9,6 +10,7 @@ using namespace Requests;
 namespace {
 
 constexpr int kTextPurchased = 600114;
+constexpr int kTextDelivered = 615024;
 constexpr const char* kDelivered = "购买成功，道具已直接发放！";
 constexpr const char* kUnlocked = "章节解锁成功！";
 
@@ -125,7 +127,7 @@ void NetworkManager::GrantRewardDirectly(MAIL_DATA mailData) {
     ReqOpenMail(mailData, [] {
         Screens().Notify<UIMail>(MailNotify::Refresh);
         Screens().Notify<UILobby>(LobbyNotify::CheckLobby);
-        ShowToast(kDelivered);
+        ShowToast(WithGloss(kDelivered, BundleText(kTextDelivered)));
     });
 }
 

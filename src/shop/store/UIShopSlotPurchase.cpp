@@ -20,6 +20,7 @@ constexpr int kTextConfirmPurchase = 600042;
 constexpr int kTextTooFewVideos = 615020;
 constexpr int kTextOfferOfVideo = 615021;
 constexpr int kTextVideoRubies = 615022;
+constexpr int kTextDelivered = 615024;
 constexpr const char* kTooFewVideos = "观看广告次数还未到达40次，不能领取！";
 constexpr const char* kOfferOfVideo = "确定观看广告获取\n{0}吗？";
 constexpr const char* kVideoRubies = "250个钻石";
@@ -59,7 +60,7 @@ void Deliver(const MAIL_DATA& mail) {
         for (const AssetNotify counter : {AssetNotify::UpdateRuby, AssetNotify::UpdateHint, AssetNotify::UpdateTicket})
             screens.Notify<UIAsset>(counter);
         screens.Notify<UIWardrobe>(WardrobeNotify::Refresh);
-        ShowToast(kDelivered);
+        ShowToast(WithGloss(kDelivered, BundleText(kTextDelivered)));
         parcel.ShowFinds();
     });
 }
