@@ -1,5 +1,6 @@
 #include "framework/Screen.h"
 #include "framework/storage/PreferenceManager.h"
+#include "player/TableManager.h"
 #include "support/StandInSdk.h"
 #include "support/WholeGameTest.h"
 
@@ -97,6 +98,20 @@ TEST_F(DailyTest, TheMorningPostIsOrderedOnceAndThenComesEveryDay) {
         Tap("UIDailyRewardPopup.OnEscapeEvent");
         EXPECT_FALSE(IsShown("UIDailyRewardPopup"));
     }
+}
+
+TEST_F(DailyTest, WithoutItsEventTheDailyRewardStillPays) {
+    ArriveForTheFirstWage();
+    Tap(kTakePlain);
+    Tap("UIEventPopup.OnTouch");
+    ComeBackTomorrow();
+    Tap(kTakePlain);
+    CloseEvents();
+    Edit(TableManager::Instance().GetEventDatas()).clear();
+    ExpectLog("No event offers the daily reward");
+    Tap("UILobby.OnTouchDailyReward");
+    Tap("UIDailyRewardPopup.OnTouch");
+    EXPECT_EQ(Rubies(), 300 + 50 + 30);
 }
 
 TEST_F(DailyTest, WithoutItsRowTheDailyRewardDoesNotOpen) {
