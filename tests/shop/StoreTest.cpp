@@ -324,6 +324,7 @@ TEST_F(StoreTest, EveryRowHasItsPictureAndTextInChinese) {
     Tap("UIShop.OnBtnRubyTab");
     Shot("zh_shop_rubies");
     EXPECT_TRUE(ScrollTo("（0/40）"));
+    Shot("zh_shop_rubies_end");
 }
 
 } // namespace
