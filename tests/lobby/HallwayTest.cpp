@@ -43,6 +43,7 @@ TEST_F(HallwayTest, AQuestRunsOnThroughTimeAwayAndARestart) {
     EXPECT_TRUE(IsShown("UIHallwayReward"));
     EXPECT_NE(Saved().ITEMS, before);
     EXPECT_EQ(Saved().QUEST.EDDT, 0);
+    ExpectTopBarAsSaved();
     Tap("UIHallwayReward.OnTouchConfirm");
     Back();
     EXPECT_FALSE(HasBadge());

@@ -44,9 +44,21 @@ protected:
     static bool IsIn(LobbyNotify scene) { return GameManager::Instance().CheckResult<UILobby>(scene); }
 
     /// The stored count, and the one on the top bar.
-    void ExpectRubies(int count, Testing::Where where = Testing::Where::current()) {
-        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "rubies");
-        EXPECT_EQ(SavedCount(kRuby), count);
-        EXPECT_THAT(Look().labels, testing::Contains(std::to_string(count)));
+    void ExpectCount(int itemCode, int count, Testing::Where where = Testing::Where::current()) {
+        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), BundleText(itemCode));
+        EXPECT_EQ(SavedCount(itemCode), count);
+        EXPECT_EQ(TopBarCount(itemCode), std::to_string(count));
+    }
+    void ExpectRubies(int count, Testing::Where where = Testing::Where::current()) { ExpectCount(kRuby, count, where); }
+    /// Whatever happened, the top bar shows what is stored.
+    void ExpectTopBarAsSaved(Testing::Where where = Testing::Where::current()) {
+        for (const int item : {kRuby, kTicket, Constants::kITEM_HINT})
+            ExpectCount(item, SavedCount(item), where);
+    }
+
+private:
+    std::string TopBarCount(int itemCode) {
+        const char* counter = itemCode == kRuby ? "Ruby" : itemCode == kTicket ? "Ticket" : "Hint";
+        return Part<UIAsset>(std::string(counter) + "/Count").GetComponent<Label>()->Text();
     }
 };

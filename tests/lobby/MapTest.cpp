@@ -41,7 +41,7 @@ TEST_F(MapTest, APatrolCostsATicketAndMovesTheStoryOn) {
     EXPECT_TRUE(IsShown("UIMonologue"));
     Visit("Bram");
     Answer("Go together");
-    EXPECT_EQ(SavedCount(kTicket), 1);
+    ExpectCount(kTicket, 1);
     EXPECT_THAT(Saved().SPINOFF, ElementsAre(kBramsPatrol));
 
     ReadStoryToEnd();
@@ -66,7 +66,7 @@ TEST_F(MapTest, WithoutATicketOnlyAnOwnedPatrolStarts) {
     Visit("Bram");
     Answer("Go together");
     WaitForClose("UILobby");
-    EXPECT_EQ(SavedCount(kTicket), 0);
+    ExpectCount(kTicket, 0);
 }
 
 TEST_F(MapTest, APatrolIsGivenUpOnlyByItsButton) {
@@ -81,7 +81,7 @@ TEST_F(MapTest, APatrolIsGivenUpOnlyByItsButton) {
     Answer("Sit this one out");
     Tap("UISubTitlePopup.OnBtnCancel");
     EXPECT_EQ(Saved().LAST_EPISODE_INDEX, kBeforePatrol + 1);
-    EXPECT_EQ(SavedCount(kTicket), 1);
+    ExpectCount(kTicket, 1);
     EXPECT_TRUE(CanTap("UILobby.OnTouchEpisode", "Next episode"));
     EXPECT_FALSE(IsShown("UICharacter"));
 }
@@ -147,7 +147,7 @@ TEST_F(MapTest, MemoriesOpenWithTheirEndings) {
     Tap("UIMemoryButton.OnBtn", 0);
     ReadStoryToEnd();
     EXPECT_THAT(Saved().SPINOFF, ElementsAre(kOdilesFirstMemory));
-    EXPECT_EQ(SavedCount(kTicket), 0);
+    ExpectCount(kTicket, 0);
     EXPECT_EQ(Saved().LAST_EPISODE_INDEX, 1);
 }
 
@@ -173,6 +173,7 @@ TEST_F(MapTest, AGiftIsTakenOnceByEachKeeperThatItSuits) {
     EXPECT_THAT(Saved().GIFTS[CHAR_103], ElementsAre(kBuns, kSeaGlass));
     EXPECT_EQ(SavedCount(kInk), 1);
     EXPECT_EQ(SavedCount(kBuns), 0);
+    ExpectTopBarAsSaved();
 }
 
 TEST_F(MapTest, AKeepersOwnGiftStartsItsStoryAfterTheHearts) {

@@ -1,4 +1,5 @@
 #include "LobbyTest.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ TEST_F(TutorialTest, WaitsForATapOnEachLiftedButtonAndLetsNoneAct) {
 
     TapAt({360, 1202});
     EXPECT_FALSE(IsShown("UITutorial"));
+    EXPECT_EQ(Store().GetInt("Tutorial"), 1);
+    EXPECT_EQ(Saved().LAST_EPISODE_INDEX, 1) << "the last lifted button, the episode's, does not act";
+    ExpectTopBarAsSaved();
     EXPECT_TRUE(IsShown("UILobby"));
     EXPECT_TRUE(IsShown("UIAttendancePopup"));
 
