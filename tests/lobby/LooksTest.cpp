@@ -38,7 +38,7 @@ TEST_P(LooksTest, NothingIsClippedOrMissing) {
     Back();
     Tap("UILobby.OnTouchNextScene");
     Tap("UILobby.OnTouchNextScene");
-    Settle();
+    Check("map");
     Tap("UIMapSlot.OnBtnSpinOff", 1);
     Check("visit");
     Back();
