@@ -84,6 +84,8 @@ TEST_F(WardrobeTest, TheStormWaitsWhileItsOutfitIsBought) {
     Tap("UICostumePopup.OnBtn");
     ExpectRubies(77);
     EXPECT_TRUE(IsMarked(kOilskins));
+    EXPECT_EQ(SavedCount(kOilskins), 1);
+    EXPECT_EQ(Saved().EQUIP_CLOTHES_CODE, kOilskins);
     Tap("UILobby.OnTouchGoBackCritical");
     Tap("UICriticalSituation.OnBtnContinue");
     ReadStoryToEnd();
