@@ -106,6 +106,8 @@ TEST_F(HubTest, AChapterGroupIsRefusedOneRubyShort) {
     EnterLobby({.LAST_EPISODE_INDEX = 3, .ITEMS = {{kRuby, 499}}});
     Tap("UILobby.OnTouchEpisode");
     EXPECT_TRUE(Sees("确定消耗500钻石解锁第3-5章吗？\nUnlock episodes 3–5"));
+    Wait(1);
+    Shot("unlock_English");
     Confirm();
     EXPECT_TRUE(Sees("enough rubies"));
     EXPECT_TRUE(IsShown("UILobby"));
@@ -118,6 +120,8 @@ TEST_F(HubTest, TheUnlockQuestionHasNoGlossInChinese) {
     EnterLobby({.LAST_EPISODE_INDEX = 3});
     Tap("UILobby.OnTouchEpisode");
     EXPECT_THAT(Look().labels, testing::Contains("确定消耗500钻石解锁第3-5章吗？"));
+    Wait(1);
+    Shot("unlock_ChineseSimplified");
 }
 
 TEST_F(HubTest, AChapterGroupIsPaidForOnce) {
