@@ -66,6 +66,15 @@ TEST_F(PrivacyTest, ItWaitsForAnAgeAndTheListReopensAtTheChosenOne) {
     EXPECT_TRUE(CanTap("UIAgeSlot.OnTouchSlot", "24"));
     EXPECT_TRUE(CanTap("UIAgeSlot.OnTouchSlot", "28"));
     EXPECT_FALSE(CanTap("UIAgeSlot.OnTouchSlot", "22"));
+
+    Tap("UIAgeSlot.OnTouchSlot", "28");
+    Tap("UIPrivacyPopup.OnTouchContinue");
+    EXPECT_EQ(m_Answers, 1);
+    // Once answered, it is not asked again, even after a restart.
+    Restart();
+    AskForConsent();
+    EXPECT_EQ(m_Answers, 2) << "at once";
+    EXPECT_FALSE(IsShown("UIPrivacyPopup"));
 }
 
 } // namespace
