@@ -177,7 +177,9 @@ TEST(Tables, AReaderMustBeAbleToPayForEachRowAsItComes) {
     };
     // Two free chapters come before the first group, at row 4, however much the later ones would bring.
     EXPECT_THAT(errors(0, 250), IsEmpty());
-    EXPECT_THAT(errors(1, 249), ElementsAre(HasSubstr("row 4 of the main line with 499 rubies, and needs 500")));
+    // The table is one line here; the fault is laid at the episode reward's row, which is what one tunes.
+    EXPECT_THAT(errors(1, 249), ElementsAre(AllOf(StartsWith("tables/VALUE.json:1: "),
+                                                  HasSubstr("row 4 of the main line with 499 rubies, and needs 500"))));
     // The second group starts at chapter 6, and the first storm's outfit comes soon after.
     EXPECT_THAT(errors(999, 0), ElementsAre(HasSubstr("row 7 of the main line with 499 rubies")));
     EXPECT_THAT(errors(1000, 0), ElementsAre(HasSubstr("row 9 of the main line with 0 rubies")));

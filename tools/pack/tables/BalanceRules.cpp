@@ -16,14 +16,17 @@ bool StartsGroup(int chapter) {
     return chapter == kFirstPaidChapter || (chapter > kChaptersInGroup && chapter % kChaptersInGroup == 1);
 }
 
+/// The line of a value, or the file when the value is missing.
+Place PlaceOfValue(const Design& design, int index) {
+    const ValueTableData* row = design.values.Find(&ValueTableData::INDEX, index);
+    return row ? design.values.At(*row) : design.values.place;
+}
+
 void CheckValues(const Design& design, Inspector& inspect) {
     inspect.UniqueKeys(design.values, &ValueTableData::INDEX);
     for (const ValueTableData& row : design.values)
         inspect.That(row.VALUE >= 0, design.values.At(row), "VALUE cannot be negative");
-    const auto placeOf = [&](int index) {
-        const ValueTableData* row = design.values.Find(&ValueTableData::INDEX, index);
-        return row ? design.values.At(*row) : design.values.place;
-    };
+    const auto placeOf = [&](int index) { return PlaceOfValue(design, index); };
     for (const int index :
          {kIVALUE_QUEST_LEAD_SEC, kIVALUE_PUZZLE_NEED_QTY, kIVALUE_DM_ACTIVE_TIME, kIVALUE_STORY_AUTO_2X_SPEED})
         inspect.That(design.Value(index) > 0, placeOf(index), "value {} must be above 0", index);
@@ -54,7 +57,8 @@ void CheckReaderCanPay(const Design& design, int ticketPrice, Inspector& inspect
             if (const CostumeTableData* costume = design.costumes.Find(&CostumeTableData::ITEM_CODE, outfit))
                 price += costume->PAY.QTY;
         }
-        if (!inspect.That(price <= rubies, design.values.place,
+        // The episode's reward is what a writer tunes to mend this.
+        if (!inspect.That(price <= rubies, PlaceOfValue(design, kIVALUE_EPISODE_REWARD),
                           "a player who only reads comes to row {} of the main line with {} rubies, and needs {}",
                           row.index, rubies, price))
             return;
