@@ -28,7 +28,7 @@ me: Excuse me. Is this the way to the Vault? | 请问，去微光阁是走这边
 -: The figure looked at me for a long time, the way you look at an old photograph. Then it turned and walked. | 那人影看了我很久，像在看一张老照片。然后它转过身，走了起来。
 -: I put my feet where it put its feet. That was easy. We had just the same stride. | 它踩哪儿，我就踩哪儿。这倒不难，我们的步子正好一样大。
 lodger exit: Stay. | 留下。
-- fade bg=vault music=GLIMMER: Then there was rock under me, and a tower over me, and no one there at all. | 接着，脚下是礁石，头顶是高塔，身边一个人也没有。
+- fade bg=vault_dusk music=GLIMMER: Then there was rock under me, and a tower over me, and no one there at all. | 接着，脚下是礁石，头顶是高塔，身边一个人也没有。
 - sound=Wave: Behind me the sea closed over the road like a book. | 在我身后，大海像合上一本书那样，合上了那条路。
 - door sound=Creak: The door opened before I could knock. | 我还没敲，门就开了。
 odile enter: You are the cataloguer. You are four minutes late and wet to the knee. | 你就是编目员。你迟到了四分钟，并且湿到了膝盖。
