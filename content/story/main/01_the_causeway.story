@@ -19,7 +19,7 @@ tam exit: This is as far as I go. Keep between the posts, and if the water says 
 -: They were all travelling the same way as I was, like people going home from a fair. | 它们和我朝着同一个方向，像一群赶完集回家的人。
 -: One light was different. It was green, and it was coming across the current, straight for my boot. | 只有一点光不一样。它是绿的，横穿过水流，直冲我的靴子而来。
 -: A fountain pen. Very old, worn pale where a thumb had held it. I picked it up, and felt it warm through my glove. | 是一支钢笔。很旧了，拇指常按的地方磨得发白。我捡起它，隔着手套都觉得温热。
-- flicker sound=Wave: When I looked up, the fog had come in and the posts had gone. | 再抬头时，雾已经漫上来，路桩全不见了。
+- flicker bg=causeway_fog sound=Wave: When I looked up, the fog had come in and the posts had gone. | 再抬头时，雾已经漫上来，路桩全不见了。
 me sweat: Between the posts. Right. Which posts? | 贴着路桩走。好。路桩呢？
 -: The sea came over my ankles. It was extremely cold, and in no hurry at all. | 海水没过了脚踝。冷得要命，而且一点也不着急。
 lodger enter: Hm, hm, hmm. | 嗯～嗯～嗯～

@@ -1,6 +1,6 @@
 @Patrol 45 keeper=suyin
 
-- bg=shore music=UNDERTOW sound=Wave: Suyin chose a morning when the fog was so thick that it was practically night. She said it was a fair compromise. | 素音挑了个浓雾的早晨，浓得跟夜里差不多。她说这是个公道的折中。
+- bg=shore_fog music=UNDERTOW sound=Wave: Suyin chose a morning when the fog was so thick that it was practically night. She said it was a fair compromise. | 素音挑了个浓雾的早晨，浓得跟夜里差不多。她说这是个公道的折中。
 suyin sleepy: We won't see anything. It saves so much looking. | 我们什么都不会看见。省得东张西望了。
 -: We walked a long way out. When I turned round, the lighthouse had been rubbed off, and so had our footprints. | 我们往外走了很远。我回头时，灯塔已经被擦掉了，我们的脚印也是。
 - sound=Bell: Somewhere, Bram began ringing the tide bell. | 不知什么地方，布拉姆敲起了涨潮钟。
