@@ -13,11 +13,11 @@ posy sad: It was for your leaving present. So you'd be able to find your way bac
 - clear: Somebody had to walk out there and be the lighthouse. I went to the pegs. | 总得有人走出去，当那座灯塔。我来到衣帽钩前。
 - outfit=3103
 * right
-  - door bg=causeway sound=Wind: I stepped out, and for a moment there was nothing at all. | 我迈出门去，有那么一瞬，什么都不存在。
+  - door bg=causeway_dark sound=Wind: I stepped out, and for a moment there was nothing at all. | 我迈出门去，有那么一瞬，什么都不存在。
   - glare sound=Chime: Then every seam lit up. I walked in a room of gold ten yards wide, and the dark stood back to let me by. | 接着，每一道针脚都亮了起来。我带着一间十米宽的金色屋子往前走，黑暗退到两旁给我让路。
   dunlin: There's our light! Take hold of the one in front, and step where that one steps! | 咱们的灯来了！拉住前面的人，那孩子踩哪儿就踩哪儿！
 * wrong
-  - door bg=causeway sound=Wind: I stepped out, and lost sight of my own feet. | 我迈出门去，连自己的脚都看不见了。
+  - door bg=causeway_dark sound=Wind: I stepped out, and lost sight of my own feet. | 我迈出门去，连自己的脚都看不见了。
   - dark: I took an armful of shining socks and went on my knees, feeling for the posts. It cost us most of an hour. | 我抱起一捧发光的袜子，跪在地上一根根摸路桩。这耗掉了将近一个钟头。
   dunlin: Is that you, or a very small chapel? Never mind. Take hold of the one in front, everybody! | 是你吗？还是一座特别小的教堂？不管了。大家拉住前面的人！
 - pic=lantern_road music=GLIMMER: They came over the road. Every one of them, in front of everybody. | 他们走过了那条路。每一个人，当着所有人的面。
