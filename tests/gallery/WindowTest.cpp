@@ -1,5 +1,6 @@
 #include "VirtualDisplay.h"
 
+#include "engine/base/Files.h"
 #include "platform/System.h"
 
 #include <gmock/gmock.h>
@@ -20,16 +21,20 @@ protected:
     void SetUp() override { ASSERT_NE(display.Name(), "") << "Xvfb did not start"; }
 
     Process Launch(const std::string& program, const std::string& renderer = "software") const {
-        return Process({Engine::System::ProgramFolder() / program},
-                       {{"DISPLAY", display.Name()},
-                        {"XDG_DATA_HOME", home.Path()},
-                        {"LC_ALL", "C.UTF-8"},
-                        {"XMODIFIERS", "@im=none"},
-                        {"SDL_VIDEODRIVER", "x11"},
-                        {"SDL_AUDIODRIVER", "dummy"},
-                        {"SDL_RENDER_DRIVER", renderer},
-                        // The system's libraries keep some memory to the end.
-                        {"LSAN_OPTIONS", "detect_leaks=0"}});
+        return LaunchFrom(Engine::System::ProgramFolder() / program, {{"SDL_RENDER_DRIVER", renderer}});
+    }
+    /// The given variables come before the usual ones.
+    Process LaunchFrom(const std::filesystem::path& program, Process::Environment variables) const {
+        variables.insert({{"DISPLAY", display.Name()},
+                          {"XDG_DATA_HOME", home.Path()},
+                          {"LC_ALL", "C.UTF-8"},
+                          {"XMODIFIERS", "@im=none"},
+                          {"SDL_VIDEODRIVER", "x11"},
+                          {"SDL_AUDIODRIVER", "dummy"},
+                          {"SDL_RENDER_DRIVER", "software"},
+                          // The system's libraries keep some memory to the end.
+                          {"LSAN_OPTIONS", "detect_leaks=0"}});
+        return Process({program}, variables);
     }
 
     void Click(const std::string& window, int x, int y) const {
@@ -114,6 +119,25 @@ TEST_F(WindowTest, TheGameOpensOnceForADataFolderAndEndsCleanly) {
 
     display.AskToClose(window);
     EXPECT_EQ(game.WaitForExit(), 0) << game.Log();
+}
+
+TEST_F(WindowTest, WithoutItsContentOrAWritableDataFolderTheGameSaysWhyAndStops) {
+    // The content lies beside the program, so a copy of the program on its own has none.
+    const TempFolder bare;
+    std::filesystem::copy_file(Engine::System::ProgramFolder() / "glimmervault", bare / "glimmervault");
+    Process withoutContent = LaunchFrom(bare / "glimmervault", {});
+    EXPECT_EQ(withoutContent.WaitForExit(), 1);
+    EXPECT_THAT(withoutContent.Log(), HasSubstr("Glimmer Vault cannot start. The game's content is missing"));
+
+    // A file where the data folder should be cannot be written to, not even by root.
+    const TempFolder blocked;
+    ASSERT_TRUE(Engine::WriteFile(blocked / "file", "not a folder"));
+    Process withoutData =
+        LaunchFrom(Engine::System::ProgramFolder() / "glimmervault", {{"XDG_DATA_HOME", (blocked / "file").string()}});
+    EXPECT_EQ(withoutData.WaitForExit(), 1);
+    EXPECT_THAT(withoutData.Log(), HasSubstr("Glimmer Vault cannot start. The data folder cannot be made"));
+    for (const Process* game : {&withoutContent, &withoutData})
+        EXPECT_EQ(std::ranges::count(game->Log(), '\n'), 1) << game->Log();
 }
 
 } // namespace
