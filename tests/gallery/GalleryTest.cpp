@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Input.h"
 #include "engine/widgets/Widget.h"
 #include "support/GameTest.h"
 
@@ -23,6 +25,32 @@ TEST_F(GalleryTest, ShowsEveryWidgetInBothLanguages) {
         EXPECT_EQ(Driver().Capture().height, 1280 * percent / 100);
         Shot(fmt::format("gallery-{}", percent));
     }
+}
+
+TEST_F(GalleryTest, AButtonLooksPressedWhileItIsHeld) {
+    // The button's left edge and its middle, in a row of the button alone.
+    constexpr int kRow = 470 * 720;
+    const auto brightness = [](std::uint32_t pixel) {
+        return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+    };
+    Start();
+    Wait(1);
+    const Engine::Image before = Driver().Capture();
+
+    Engine::App().PushInput({.type = Engine::InputEvent::Type::PointerDown, .position = {160, 470}});
+    RunFrames(1);
+    const Engine::Image pressed = Driver().Capture();
+    Shot("gallery-pressed");
+    EXPECT_EQ(pressed.pixels[kRow + 23], before.pixels[kRow + 10]) << "a held button shrinks";
+    EXPECT_NE(before.pixels[kRow + 23], before.pixels[kRow + 10]);
+    EXPECT_LT(brightness(pressed.pixels[kRow + 160]), brightness(before.pixels[kRow + 160]));
+
+    ExpectLog("Gallery: button.");
+    Engine::App().PushInput({.type = Engine::InputEvent::Type::PointerUp, .position = {160, 470}});
+    RunFrames(1);
+    const Engine::Image released = Driver().Capture();
+    for (int x = 0; x < 340; ++x)
+        ASSERT_EQ(released.pixels[kRow + x], before.pixels[kRow + x]) << x;
 }
 
 TEST_F(GalleryTest, TheListStartsAtItsTopAndScrollsByDragAndWheel) {
