@@ -1,5 +1,7 @@
 #include "ChatTest.h"
 
+#include "chat/room/UIDMAffection.h"
+#include "engine/widgets/Slider.h"
 #include "framework/core/GameManager.h"
 
 namespace Testing {
@@ -137,6 +139,14 @@ TEST_F(ChatRoomTest, AFadeSilencesItsOwnMusicButNotTheLobbys) {
     ASSERT_TRUE(audio.Music());
     EXPECT_EQ(audio.Music()->name, "LOBBY");
     EXPECT_FLOAT_EQ(audio.Music()->volume, 1);
+}
+
+TEST_F(ChatRoomTest, AnAffectionWithoutAMaximumShowsAnEmptyGauge) {
+    OpenList(Progress({.CHAR_CODE = 9, .QTY = 5}));
+    ExpectLog("DM_AFFECTION has no row for 9");
+    GameManager::Instance().PushAndGet<UIDMAffection>()->UpdateUI(9);
+    EXPECT_EQ(Part<UIDMAffection>("Card/Gauge").GetComponent<ProgressBar>()->Value(), 0);
+    WaitForClose("UIDMAffection");
 }
 
 TEST_F(ChatRoomTest, WhatIsMissingIsLoggedAndPlayGoesOn) {
