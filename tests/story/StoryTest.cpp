@@ -1,17 +1,11 @@
 #include "StoryTest.h"
 
-#include "engine/assets/AssetArchive.h"
-#include "engine/base/Files.h"
 #include "engine/json/JsonTree.h"
 #include "engine/storage/KeyValueStore.h"
-#include "pack/output/ZipWriter.h"
 
 namespace Testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::string_view kBundleFolder = "StreamingAssets/Android";
 constexpr int kFirstLabelIndex = 1000;
 
 class AchievementList : public Engine::Achievements {
@@ -36,17 +30,12 @@ StoryTest::StoryTest() {
 }
 
 std::string& StoryTest::Script(const std::string& path) {
-    if (m_Scripts.empty()) {
-        const auto bundle = AssetArchive::Open(Platform().ContentFolder() / kBundleFolder / "scripts");
-        for (const std::string& file : (*bundle)->Paths())
-            m_Scripts[file] = (*bundle)->Load<TextAsset>(file)->text;
-    }
     return m_Scripts[path];
 }
 
 void StoryTest::Remove(const std::string& path) {
     EXPECT_NE(Script(path), "") << "There is no " << path;
-    m_Scripts.erase(path);
+    m_Scripts.Remove(path);
 }
 
 void StoryTest::Rewrite(int episode, std::string_view lines, std::string_view options) {
@@ -77,39 +66,15 @@ void StoryTest::Rewrite(const std::string& file, std::string_view lines, std::st
     Script("Scripts/" + file + ".json") = direction.dump();
     Script("Scripts/English/" + file + ".json") = texts.dump();
     Script("Scripts/SELECT.json") = choices.dump();
-    m_Scripts.erase("Scripts/ChineseSimplified/" + file + ".json");
+    m_Scripts.Remove("Scripts/ChineseSimplified/" + file + ".json");
 }
 
 void StoryTest::PackScripts() {
-    const fs::path shipped = Platform().ContentFolder();
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
-        const fs::path link = m_Content / entry.path().lexically_relative(shipped);
-        if (entry.is_directory())
-            fs::create_directory(link);
-        else
-            fs::create_symlink(entry.path(), link);
-    }
-    const fs::path bundles = m_Content / kBundleFolder;
-    const auto replace = [&bundles](std::string_view file, const std::string& bytes) {
-        fs::remove(bundles / file);
-        EXPECT_TRUE(WriteFile(bundles / file, bytes, Durability::Cached));
-        return Hash128::Of(bytes);
-    };
-
-    // The index vouches for the manifest, and the manifest for the bundles.
-    BundleManifest manifest =
-        *(*AssetArchive::Open(bundles / "manifest"))->Load<BundleManifest>(BundleManifest::kAssetName);
-    std::ranges::find(manifest.bundles, "scripts", &BundleManifest::Bundle::name)->hash =
-        replace("scripts", *Pack::MakeZip(m_Scripts));
-    const Pack::Products::Files manifestFiles{{std::string(BundleManifest::kAssetName), manifest.ToText()}};
-    Json index = Json::parse(*ReadFile(bundles / "BundleData.json"));
-    index["HASH"] = replace("manifest", *Pack::MakeZip(manifestFiles)).ToString();
-    replace("BundleData.json", index.dump());
-    UseContent(m_Content.Path());
+    UseContent(m_Scripts.Write());
 }
 
 void StoryTest::Enter(GAME_DATA save) {
-    if (!m_Scripts.empty())
+    if (m_Scripts.IsOpen())
         PackScripts();
     Store().SetInt("Tutorial", 1);
     save.UNLOCK_CHAPTER_INDEX = kLastEpisode + 1;

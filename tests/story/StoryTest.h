@@ -2,6 +2,7 @@
 
 #include "framework/Screen.h"
 #include "story/StoryManager.h"
+#include "support/EditedScripts.h"
 #include "support/StoryReader.h"
 #include "support/WholeGameTest.h"
 
@@ -61,8 +62,7 @@ protected:
     void Admire(std::string_view name);
 
 private:
-    TempFolder m_Content;
-    std::map<std::string, std::string, std::less<>> m_Scripts;
+    EditedScripts m_Scripts{Platform().ContentFolder()};
     std::vector<std::string> m_Achievements;
 };
 
