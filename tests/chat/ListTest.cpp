@@ -3,6 +3,7 @@
 #include "chat/list/UIDMList.h"
 #include "chat/list/UIDMTutorial.h"
 #include "player/TableManager.h"
+#include "support/EditedScripts.h"
 
 namespace Testing {
 namespace {
@@ -43,6 +44,20 @@ TEST_F(ChatListTest, TheFirstVisitTeachesAndRewardsOnce) {
     Tap("UILobby.OnTouchDM");
     EXPECT_FALSE(IsShown("UIDMTutorial"));
     EXPECT_EQ(SavedCount(bun), 1);
+}
+
+TEST_F(ChatListTest, ATutorialWithoutStepsClosesAndStillStartsThePractice) {
+    EditedScripts scripts(Platform().ContentFolder());
+    scripts["Scripts/DM/DM_TUTORIAL.json"] = "[]";
+    UseContent(scripts.Write());
+    ExpectLog("DM_TUTORIAL has no steps");
+    OpenList({});
+    EXPECT_FALSE(IsShown("UIDMTutorial"));
+    EXPECT_GT(Saved().DM.TUTORIAL, 0);
+    ReadToTheEnd();
+    EXPECT_THAT(Transcript(), HasSubstr("Good night, everyone."));
+    Back();
+    EXPECT_TRUE(CanTap(kSlot, "Memorandum"));
 }
 
 TEST_F(ChatListTest, ARestartDuringTheTutorialStartsNoConversation) {

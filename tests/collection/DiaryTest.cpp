@@ -1,6 +1,7 @@
 #include "CollectionTest.h"
 
 #include "rewards/ShareReward.h"
+#include "support/EditedScripts.h"
 
 namespace Testing {
 namespace {
@@ -116,6 +117,19 @@ TEST_F(DiaryTest, TheWholePuzzlePaysOnce) {
     Tap("UIDiaryPuzzle.OnBtnShowIllu");
     EXPECT_TRUE(Sees("Earns 50 rubies"));
     EXPECT_FALSE(CanTap("UIDiaryIllust.OnBtnAgain"));
+}
+
+TEST_F(DiaryTest, WithoutARewardTheClaimIsNotSpent) {
+    EditedScripts scripts(Platform().ContentFolder());
+    scripts["Scripts/EVENT_REWARD.json"] = R"([{"INDEX": 2, "ITEM_CODE": 5001, "QTY": 1000}])";
+    UseContent(scripts.Write());
+    ExpectLog("Scripts/EVENT_REWARD has no reward for the puzzle");
+    OpenDiary({.ITEMS = WholePuzzle()});
+    Tap("UIDiary.OnTouchPuzzle");
+    Tap("UIDiaryPuzzle.OnBtnObtainReward");
+    EXPECT_FALSE(IsShown("UIPopup"));
+    EXPECT_EQ(Saved().REWARD_PUZZLE, 0);
+    EXPECT_THAT(Saved().MAIL, testing::IsEmpty());
 }
 
 } // namespace
