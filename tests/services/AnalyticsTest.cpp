@@ -3,7 +3,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/Shortcuts.h"
 #include "player/IAPManager.h"
+#include "services/account/FacebookManager.h"
 #include "services/analytics/ActiveUserTracker.h"
+#include "services/analytics/AdjustManager.h"
 #include "services/analytics/AppEventManager.h"
 
 #include <fmt/format.h>
@@ -165,6 +167,27 @@ TEST_F(AnalyticsTest, ActivityIsReportedOnlyWhenAskedForAndAMinuteOld) {
     DataManager::Instance().ServerData().ACTIVE_USER_TACKING = true;
     Wait(1.1);
     EXPECT_TRUE(tracker.IsReporting());
+}
+
+TEST_F(AnalyticsTest, DeferredEventsLeaveTheirQueuesOneAtATimeAtEachServicesPace) {
+    AdjustManager& attribution = AdjustManager::Instance();
+    attribution.Event("now", {});
+    attribution.Event("first", {}, false);
+    attribution.Event("second", {}, false);
+    Quillmoth::FacebookManager& social = Quillmoth::FacebookManager::Instance();
+    social.LogAppEvent("first", 1, {}, true);
+    social.LogAppEvent("second", 1, {}, false);
+    EXPECT_EQ(attribution.QueuedEvents(), 2U);
+    EXPECT_EQ(social.QueuedEvents(), 2U);
+
+    Wait(0.2);
+    EXPECT_EQ(attribution.QueuedEvents(), 1U);
+    EXPECT_EQ(social.QueuedEvents(), 2U);
+    Wait(1.1);
+    EXPECT_EQ(attribution.QueuedEvents(), 0U);
+    EXPECT_EQ(social.QueuedEvents(), 1U);
+    Wait(1.2);
+    EXPECT_EQ(social.QueuedEvents(), 0U);
 }
 
 } // namespace

@@ -25,7 +25,6 @@ public:
     /// A name from the theme's "fonts".
     const std::string& Font() const { return m_Font; }
     void SetFont(std::string font) { m_Font = std::move(font); }
-    void SetFontSize(float size) { m_FontSize = size; }
     /// Off, brackets are always literal: for what a player types.
     void SetUsesTags(bool usesTags) { m_UsesTags = usesTags; }
 

@@ -10,9 +10,7 @@ namespace Engine {
 /// depth, whatever their place in the tree; inside one depth, later objects lie over earlier ones.
 class Panel : public Element {
 public:
-    /// A panel without a depth of its own is drawn in its place in the tree.
-    std::optional<int> OwnDepth() const { return m_Depth; }
-    /// Its own depth, else that of the panels above it.
+    /// Its own depth, else that of the panels above it. Without one of its own, it is drawn in its place in the tree.
     int Depth() const;
     void SetDepth(int depth) { m_Depth = depth; }
 

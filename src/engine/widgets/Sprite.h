@@ -25,7 +25,6 @@ public:
 
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
-    void SetFlipX(bool flip) { m_FlipX = flip; }
 
     Vec2 NaturalSize() const override;
     void Draw(Canvas& canvas) const override;

@@ -22,7 +22,6 @@ public:
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocal(); }
 
-    Kind GetKind() const { return m_Kind; }
     std::int64_t Milliseconds() const { return m_Milliseconds; }
     /// Whole days since 1970-01-01.
     std::int64_t DayNumber() const;
