@@ -1,6 +1,5 @@
 #include "story/choice/UIDistractorSlot.h"
 
-#include "framework/assets/SpriteManager.h"
 #include "player/DataManager.h"
 #include "player/NetworkManager.h"
 #include "rewards/UIPreferenceDegreeEffect.h"

@@ -3,7 +3,6 @@
 #include "WindowedGame.h"
 
 #include "app/Game.h"
-#include "engine/runtime/Time.h"
 #include "player/DataManager.h"
 #include "walkthrough/Walkthrough.h"
 

@@ -5,8 +5,6 @@
 #include "pack/story/Texts.h"
 #include "pack/story/Words.h"
 
-#include <algorithm>
-
 namespace Pack::Story {
 namespace {
 

@@ -3,7 +3,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Unicode.h"
 
-#include <algorithm>
 #include <regex>
 
 namespace Pack::Story {
