@@ -1,7 +1,10 @@
 #include "FrameworkTest.h"
 
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scene.h"
 #include "framework/util/ExtensionManager.h"
 #include "framework/util/UtilManager.h"
+#include "framework/util/YieldManager.h"
 
 namespace {
 
@@ -11,6 +14,15 @@ struct Row {
     int INDEX = 0;
 };
 BOOST_DESCRIBE_STRUCT(Row, (), (INDEX))
+
+class Sleeper : public Engine::Component {};
+
+Engine::Routine WakeTwice(int* woken) {
+    co_await YieldManager::Instance().GetYield(0.5F);
+    ++*woken;
+    co_await YieldManager::Instance().GetYield(0.5F);
+    ++*woken;
+}
 
 std::int64_t At(int month, int day, int hour, int minute = 0) {
     return ExtensionManager::ParseToEpoch(DateTime::From(2027, month, day, hour, minute));
@@ -87,6 +99,21 @@ TEST_F(UtilManagerTest, TheSupportMailEscapesWhatItCarries) {
     EXPECT_THAT(link, testing::StartsWith("mailto:help@example.org?subject=A%2BB%20%26%20C&body=Hello%3Cbr%3E%0A"));
     EXPECT_THAT(link, testing::HasSubstr("BUNDLE%20VERSION%20%3A%203%3Cbr%3E"));
     EXPECT_THAT(link, testing::EndsWith(std::string(38, '-') + "%3Cbr%3E%0ABye"));
+}
+
+TEST_F(UtilManagerTest, AWaitOfEachLengthIsHandedOutOnceAndLastsThatLong) {
+    YieldManager& yields = YieldManager::Instance();
+    EXPECT_EQ(&yields.GetYield(0.5F), &yields.GetYield(0.5F));
+    EXPECT_NE(&yields.GetYield(0.5F), &yields.GetYield(1.0F));
+
+    int woken = 0;
+    Engine::App().GetScene().CreateObject("Sleeper").AddComponent<Sleeper>().StartRoutine(WakeTwice(&woken));
+    RunFrames(29);
+    EXPECT_EQ(woken, 0);
+    RunFrames(2);
+    EXPECT_EQ(woken, 1);
+    RunFrames(30);
+    EXPECT_EQ(woken, 2);
 }
 
 } // namespace
