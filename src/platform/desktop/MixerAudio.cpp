@@ -28,6 +28,17 @@ void SetChannelVolume(int channel, float volume) {
         Mix_Volume(channel, level);
 }
 
+/// The clip as the device plays it. The converter leaves its working space in the chunk, four times the sound that
+/// a mono clip at half the device's rate comes to, so that is given back.
+Mix_Chunk* DecodeEffect(const AudioClip& clip) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(Read(clip), SDL_TRUE);
+    if (chunk && chunk->allocated != 0 && chunk->alen > 0) {
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen))
+            chunk->abuf = static_cast<Uint8*>(fitted);
+    }
+    return chunk;
+}
+
 void LogUnplayable(const AudioClip& clip) {
     Log::Error("The sound {} cannot be played: {}", clip.name, Mix_GetError());
 }
@@ -59,7 +70,7 @@ public:
         std::erase_if(m_Chunks, [](const auto& item) { return item.first.expired() && Mix_Playing(-1) == 0; });
         SdlOwned<Mix_Chunk>& chunk = m_Chunks[clip];
         if (!chunk)
-            chunk.reset(Mix_LoadWAV_RW(Read(*clip), SDL_TRUE));
+            chunk.reset(DecodeEffect(*clip));
         return chunk.get();
     }
 
