@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -31,6 +34,50 @@ public:
 
 private:
     Image m_Image;
+};
+
+/// Decodes on whatever thread runs its decoding, and there waits a while for the others of its group to start.
+class SlowPicture final : public Picture {
+public:
+    struct Group {
+        std::mutex mutex;
+        std::condition_variable started;
+        int count = 0;
+        int size = 0;
+    };
+
+    SlowPicture(std::uint32_t pixel, std::shared_ptr<Group> group, bool fails = false)
+        : Picture("Slow", 4, 4), m_Pixel(pixel), m_Group(std::move(group)), m_Fails(fails) {}
+
+    std::shared_ptr<const Image> Pixels() const override { return Adopt(StartDecoding()()); }
+    std::function<Result<Image>()> StartDecoding() const override {
+        ++decodings;
+        return [this]() -> Result<Image> {
+            thread = std::this_thread::get_id();
+            std::unique_lock lock(m_Group->mutex);
+            ++m_Group->count;
+            m_Group->started.notify_all();
+            sawTheOthers = m_Group->started.wait_for(lock, std::chrono::seconds(5),
+                                                     [this] { return m_Group->count >= m_Group->size; });
+            if (m_Fails)
+                return Failure{"damaged"};
+            return Image{4, 4, true, std::vector<std::uint32_t>(16, m_Pixel)};
+        };
+    }
+    std::shared_ptr<const Image> Adopt(Result<Image> decoded) const override {
+        failed = !decoded;
+        return decoded ? std::make_shared<const Image>(std::move(*decoded)) : nullptr;
+    }
+
+    mutable int decodings = 0;
+    mutable std::thread::id thread;
+    mutable bool sawTheOthers = false;
+    mutable bool failed = false;
+
+private:
+    std::uint32_t m_Pixel;
+    std::shared_ptr<Group> m_Group;
+    bool m_Fails;
 };
 
 std::shared_ptr<CountedPicture> PictureOf(int width, int height, std::vector<std::uint32_t> pattern) {
@@ -196,6 +243,26 @@ TEST_F(SoftwareRendererTest, APicturePaintedFromAScaledCopyLetsGoOfItsOriginal) 
     EXPECT_TRUE(background->decoded.expired());
     EXPECT_EQ(background->decodes, 1);
     EXPECT_EQ(At(360, 640), kRed);
+}
+
+TEST_F(SoftwareRendererTest, DecodesTheNewPicturesOfAFrameSideBySideAndNotWhatIsHidden) {
+    const auto group = std::make_shared<SlowPicture::Group>();
+    group->size = 2;
+    const auto left = std::make_shared<SlowPicture>(kRed, group);
+    const auto right = std::make_shared<SlowPicture>(kGreen, group, true);
+    const auto buried = std::make_shared<SlowPicture>(kBlue, group);
+    const auto cover = PictureOf(720, 1280, {kWhitePixel});
+    Present({Show(cover, kScreen)});
+
+    Present({Show(buried, {0, 0, 8, 8}), Show(cover, kScreen), Show(left, {0, 0, 4, 4}), Show(right, {4, 0, 4, 4})});
+    EXPECT_TRUE(left->sawTheOthers && right->sawTheOthers);
+    EXPECT_NE(left->thread, std::this_thread::get_id());
+    EXPECT_EQ(buried->decodings, 0);
+    // The one that fails paints nothing, and is not tried again.
+    EXPECT_TRUE(right->failed);
+    EXPECT_THAT((std::array{At(0, 0), At(4, 0)}), testing::ElementsAre(kRed, kWhitePixel));
+    Present({Show(cover, kScreen), Show(left, {0, 0, 4, 4}), Show(right, {4, 0, 5, 4})});
+    EXPECT_EQ(left->decodings + right->decodings, 2);
 }
 
 TEST_F(SoftwareRendererTest, PassesOverASourceOutsideItsPicture) {

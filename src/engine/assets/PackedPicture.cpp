@@ -9,26 +9,37 @@ std::shared_ptr<const Image> PackedPicture::Pixels() const {
         return nullptr;
     if (auto pixels = m_Pixels.lock())
         return pixels;
-
-    Result<Image> image = Decode();
-    if (!image) {
-        m_Damaged = true;
-        m_Zip->ReportDamage(m_Path, image.Error());
-        return nullptr;
-    }
-    auto pixels = std::make_shared<const Image>(std::move(*image));
-    m_Pixels = pixels;
-    return pixels;
+    return Adopt(StartDecoding()());
 }
 
-Result<Image> PackedPicture::Decode() const {
-    const Result<std::string> bytes = m_Zip->Read(m_Path);
-    if (!bytes)
-        return Failure{bytes.Error()};
-    Result<Image> image = DecodePng(*bytes);
-    if (image && (image->width != Width() || image->height != Height()))
-        return Failure{"the picture is not of the size it was listed with"};
-    return image;
+std::function<Result<Image>()> PackedPicture::StartDecoding() const {
+    if (m_Damaged || !m_Pixels.expired())
+        return {};
+    // The archive is read here, since it may not be read from two threads at once; only the decoding may move.
+    Result<std::string> bytes = m_Zip->Read(m_Path);
+    return [bytes = std::move(bytes), width = Width(), height = Height()]() -> Result<Image> {
+        if (!bytes)
+            return Failure{bytes.Error()};
+        Result<Image> image = DecodePng(*bytes);
+        if (image && (image->width != width || image->height != height))
+            return Failure{"the picture is not of the size it was listed with"};
+        return image;
+    };
+}
+
+std::shared_ptr<const Image> PackedPicture::Adopt(Result<Image> decoded) const {
+    if (m_Damaged)
+        return nullptr;
+    if (auto pixels = m_Pixels.lock())
+        return pixels;
+    if (!decoded) {
+        m_Damaged = true;
+        m_Zip->ReportDamage(m_Path, decoded.Error());
+        return nullptr;
+    }
+    auto pixels = std::make_shared<const Image>(std::move(*decoded));
+    m_Pixels = pixels;
+    return pixels;
 }
 
 } // namespace Engine

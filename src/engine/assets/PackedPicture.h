@@ -13,9 +13,8 @@ public:
         : Picture(std::move(name), width, height), m_Zip(std::move(zip)), m_Path(std::move(path)) {}
 
     std::shared_ptr<const Image> Pixels() const override;
-
-private:
-    Result<Image> Decode() const;
+    std::function<Result<Image>()> StartDecoding() const override;
+    std::shared_ptr<const Image> Adopt(Result<Image> decoded) const override;
 
     std::shared_ptr<const ZipReader> m_Zip;
     std::string m_Path;

@@ -3,6 +3,7 @@
 #include "engine/assets/Image.h"
 #include "engine/base/Math.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -21,6 +22,12 @@ public:
     /// Null, with an error logged, when the picture is damaged.
     virtual std::shared_ptr<const Image> Pixels() const = 0;
     virtual std::uint64_t Version() const { return 0; }
+
+    /// For a picture that is slow to decode and has no pixels at hand: the decoding, which may run on another thread,
+    /// and whose result goes to Adopt on this one. Empty for the rest.
+    virtual std::function<Result<Image>()> StartDecoding() const { return {}; }
+    /// The pixels, given what a decoding made. Null, with an error logged, when it failed.
+    virtual std::shared_ptr<const Image> Adopt(Result<Image> /*decoded*/) const { return Pixels(); }
 
 protected:
     Picture(std::string name, int width, int height) : m_Name(std::move(name)), m_Width(width), m_Height(height) {}

@@ -1,10 +1,16 @@
 #include "platform/render/BrushCache.h"
 
+#include "platform/render/Damage.h"
+
 namespace Engine {
 namespace {
 
 /// Once a frame has copied this many pixels the other copies wait, so that a new scene brings no hitch.
 constexpr std::int64_t kPixelsToCopyInAFrame = 100'000;
+/// Decodings at once. A new scene brings a background and a few figures.
+constexpr std::size_t kMostDecodings = 4;
+/// Stands for a damaged picture, which paints nothing.
+const Image kNothing;
 /// A picture squeezed one way may be stretched without end the other.
 constexpr int kLongestCopy = 4096;
 
@@ -20,6 +26,12 @@ bool ShrinksByMoreThanHalf(const DrawCommand& command) {
 
 std::int64_t Area(PixelRect rect) {
     return std::int64_t{rect.width} * rect.height;
+}
+
+PixelRect Union(PixelRect a, PixelRect b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
 std::size_t BytesOf(const Image& image) {
@@ -87,12 +99,76 @@ bool BrushCache::ShouldCopy(const DrawCommand& command, const Copy& copy) const 
     return copy.pixelsPainted >= 4 * size && m_PixelsCopiedThisFrame < kPixelsToCopyInAFrame;
 }
 
+void BrushCache::Prepare(const DrawList& list, const std::vector<PixelRect>& regions) {
+    if (regions.empty())
+        return;
+    PixelRect damage = regions.front();
+    for (const PixelRect region : regions)
+        damage = Union(damage, region);
+    // From the top down to what likely hides the rest. A picture not yet decoded counts as hiding, since what lies
+    // under it is decoded when painted all the same, and held for nothing if it is hidden.
+    for (auto command = list.commands.rbegin(); command != list.commands.rend(); ++command) {
+        const PixelRect area = Bounds(*command).Intersection(damage);
+        if (command->tint.a == 0 || area.IsEmpty())
+            continue;
+        const bool covers = command->tint.a == 255 && command->angle == 0 && command->slant == 0 && area == damage;
+        const std::shared_ptr<const Picture>& picture = command->picture;
+        if (!picture) {
+            if (covers)
+                return;
+            continue;
+        }
+        const Image* known = FindCopy(*command);
+        if (const auto* decoded = m_Decoded.Find(picture.get());
+            !known && decoded && decoded->value.version == picture->Version())
+            known = decoded->value.image ? decoded->value.image.get() : &kNothing;
+        if (known) {
+            if (covers && known->opaque)
+                return;
+            continue;
+        }
+        if (m_Decodings.size() < kMostDecodings && !m_Decodings.contains(picture.get())) {
+            if (std::function<Result<Image>()> decoding = picture->StartDecoding())
+                m_Decodings[picture.get()] = {picture, std::async(std::launch::async, std::move(decoding))};
+        }
+        if (covers)
+            return;
+    }
+}
+
+std::shared_ptr<const Image> BrushCache::Finish(const std::shared_ptr<const Picture>& picture) {
+    const auto decoding = m_Decodings.find(picture.get());
+    if (decoding == m_Decodings.end() || decoding->second.picture.lock() != picture)
+        return picture->Pixels();
+    Result<Image> image = decoding->second.image.get();
+    m_Decodings.erase(decoding);
+    return picture->Adopt(std::move(image));
+}
+
+/// What was decoded ahead waits among the pictures not shown.
+void BrushCache::KeepFinished() {
+    for (auto item = m_Decodings.begin(); item != m_Decodings.end();) {
+        Decoding& decoding = item->second;
+        if (decoding.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++item;
+            continue;
+        }
+        if (const std::shared_ptr<const Picture> picture = decoding.picture.lock()) {
+            auto& entry = m_Decoded.Use(picture.get(), picture);
+            entry.value = {picture->Adopt(decoding.image.get()), picture->Version()};
+            entry.bytes = entry.value.image ? BytesOf(*entry.value.image) : 0;
+        }
+        item = m_Decodings.erase(item);
+    }
+}
+
 void BrushCache::EndFrame(const DrawList& list) {
     for (const DrawCommand& command : list.commands) {
         // What is painted from a copy no longer holds its original, or a scaled window would need twice the memory.
         if (command.picture && !FindCopy(command))
             m_Decoded.Use(command.picture.get(), command.picture);
     }
+    KeepFinished();
     m_Decoded.EndFrame();
     m_Copies.EndFrame();
     m_PixelsCopiedThisFrame = 0;
@@ -108,7 +184,7 @@ BrushCache::CopyKey BrushCache::KeyOf(const DrawCommand& command) {
 const Image* BrushCache::Decode(const std::shared_ptr<const Picture>& picture) {
     auto& entry = m_Decoded.Use(picture.get(), picture);
     if (entry.value.version != picture->Version()) {
-        entry.value = {picture->Pixels(), picture->Version()};
+        entry.value = {Finish(picture), picture->Version()};
         entry.bytes = entry.value.image ? BytesOf(*entry.value.image) : 0;
     }
     return entry.value.image.get();

@@ -27,6 +27,12 @@ public:
         return slot.entry;
     }
 
+    /// The entry, if it is there, without marking it.
+    const Entry* Find(const Key& key) const {
+        const auto slot = m_Slots.find(key);
+        return slot == m_Slots.end() || slot->second.picture.expired() ? nullptr : &slot->second.entry;
+    }
+
     void EndFrame() {
         std::erase_if(m_Slots, [this](const auto& item) {
             const Slot& slot = item.second;

@@ -28,6 +28,7 @@ void SoftwareRenderer::Present(const DrawList& list) {
     }
     m_Repainted = FindDamage(m_List, list);
     m_List = list;
+    m_Brushes.Prepare(m_List, m_Repainted);
     for (const PixelRect region : m_Repainted)
         Repaint(region);
     m_Brushes.EndFrame(m_List);
