@@ -210,6 +210,26 @@ TEST_F(SoftwareRendererTest, RepaintingInPartGivesTheSamePictureAsPaintingAfresh
     }
 }
 
+TEST_F(SoftwareRendererTest, AScreenPaintedSideBySideIsTheOnePainterPaints) {
+    const auto backdrop = PictureOf(90, 160, {kRed, kGreen, kBlue, kWhitePixel, 0xFF336699});
+    const auto figure = PictureOf(31, 57, {0x80FFFFFF, kBlue, 0, 0x2000FF00});
+    DrawList list{.pixelScale = 1.05F};
+    list.commands = {Show(backdrop, kScreen), Show(figure, {100, 200, 400, 900}),
+                     Box({0, 1000, 720, 280}, {0, 0, 0, 120})};
+    list.commands[1].angle = 7;
+    for (DrawCommand& command : list.commands)
+        command.clip = {0, 0, 760, 1350};
+
+    SoftwareRenderer crew(3);
+    SoftwareRenderer alone(0);
+    for (int frame = 0; frame < 3; ++frame) {
+        list.commands[1].target.x += 13;
+        crew.Present(list);
+        alone.Present(list);
+        ASSERT_TRUE(crew.Canvas().pixels == alone.Canvas().pixels) << "frame " << frame;
+    }
+}
+
 TEST_F(SoftwareRendererTest, DecodesOnceWhatIsSeenAndFreesWhatIsGone) {
     const auto hidden = PictureOf(8, 8, {kRed});
     auto cover = PictureOf(8, 8, {kGreen});

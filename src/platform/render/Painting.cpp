@@ -92,7 +92,9 @@ void Paint(Image& canvas, PixelRect region, const DrawCommand& command, const Br
     const bool isRectangle = command.angle == 0 && command.slant == 0;
     const bool isOneToOne = command.angle == 0 && !brush.flipX && !brush.flipY && brush.part.width == target.width &&
                             brush.part.height == target.height;
-    std::vector<std::uint32_t> samples(brush.image && !isOneToOne ? area.width : 0);
+    // Kept from call to call, since each band of each stroke would ask the allocator again.
+    thread_local std::vector<std::uint32_t> samples;
+    samples.resize(brush.image && !isOneToOne ? area.width : 0);
 
     for (int y = area.y; y < area.y + area.height; ++y) {
         const int row = y - target.y;

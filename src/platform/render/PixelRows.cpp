@@ -152,7 +152,9 @@ PIXEL_LOOP void SampleLevel(Row result, Source source, Walk walk) {
     const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(left, 0, source.width - 1);
     const std::ptrdiff_t end = std::clamp<std::ptrdiff_t>(right, first + 1, source.width);
     const std::ptrdiff_t start = std::min(left, first);
-    std::vector<std::uint32_t> line(std::max(right, end) - start + 2 * kBatch);
+    // Kept from row to row: asking the allocator for each would make the painters queue for it.
+    thread_local std::vector<std::uint32_t> line;
+    line.resize(std::max(right, end) - start + 2 * kBatch);
 
     const Neighbours y(walk.y, source.height);
     const Row inside = Row(line).subspan(first - start, end - first);

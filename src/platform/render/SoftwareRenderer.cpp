@@ -7,6 +7,8 @@ namespace {
 
 /// All layers are painted over one band before the next, while its pixels are still in the processor's cache.
 constexpr int kBandHeight = 32;
+/// Below this many pixels, waking the crew costs more than it saves.
+constexpr int kPixelsWorthSharing = 256 * 256;
 
 struct Stroke {
     const DrawCommand* command;
@@ -54,12 +56,20 @@ void SoftwareRenderer::Repaint(PixelRect region) {
             strokes.push_back({&*command, *brush, area});
     }
 
-    for (int top = region.y; top < region.y + region.height; top += kBandHeight) {
-        const PixelRect band{region.x, top, region.width, kBandHeight};
+    // Bands share no pixel and the brushes are ready, so they may be painted side by side.
+    const auto paintBand = [&](int band) {
+        const PixelRect rows{region.x, region.y + band * kBandHeight, region.width, kBandHeight};
         for (const Stroke& stroke : strokes) {
-            if (const PixelRect part = stroke.area.Intersection(band); !part.IsEmpty())
+            if (const PixelRect part = stroke.area.Intersection(rows); !part.IsEmpty())
                 Paint(m_Canvas, part, *stroke.command, stroke.brush);
         }
+    };
+    const int bands = (region.height + kBandHeight - 1) / kBandHeight;
+    if (region.width * region.height < kPixelsWorthSharing) {
+        for (int band = 0; band < bands; ++band)
+            paintBand(band);
+    } else {
+        m_Crew.Run(bands, paintBand);
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include "engine/platform/Renderer.h"
 #include "platform/render/BrushCache.h"
+#include "platform/render/PaintCrew.h"
 
 namespace Engine {
 
 /// Paints draw lists into an image in memory. It repaints only where a list differs from the one before.
 class SoftwareRenderer final : public Renderer {
 public:
+    explicit SoftwareRenderer(unsigned helpers = PaintCrew::DefaultHelpers()) : m_Crew(helpers) {}
+
     float PixelScale() const override { return m_PixelScale; }
     void Present(const DrawList& list) override;
     Image Capture() override { return m_Canvas; }
@@ -26,6 +29,7 @@ private:
     Image m_Canvas;
     std::vector<PixelRect> m_Repainted;
     BrushCache m_Brushes;
+    PaintCrew m_Crew;
 };
 
 } // namespace Engine
