@@ -59,6 +59,12 @@ struct PixelRect {
         return {left, top, std::min(x + width, other.x + other.width) - left,
                 std::min(y + height, other.y + other.height) - top};
     }
+    constexpr PixelRect Union(const PixelRect& other) const {
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(x + width, other.x + other.width) - left,
+                std::max(y + height, other.y + other.height) - top};
+    }
     constexpr bool operator==(const PixelRect&) const = default;
 };
 

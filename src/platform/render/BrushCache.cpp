@@ -28,12 +28,6 @@ std::int64_t Area(PixelRect rect) {
     return std::int64_t{rect.width} * rect.height;
 }
 
-PixelRect Union(PixelRect a, PixelRect b) {
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
-}
-
 std::size_t BytesOf(const Image& image) {
     return image.pixels.size() * sizeof(std::uint32_t);
 }
@@ -104,7 +98,7 @@ void BrushCache::Prepare(const DrawList& list, const std::vector<PixelRect>& reg
         return;
     PixelRect damage = regions.front();
     for (const PixelRect region : regions)
-        damage = Union(damage, region);
+        damage = damage.Union(region);
     // From the top down to what likely hides the rest. A picture not yet decoded counts as hiding, since what lies
     // under it is decoded when painted all the same, and held for nothing if it is hidden.
     for (auto command = list.commands.rbegin(); command != list.commands.rend(); ++command) {

@@ -16,22 +16,16 @@ int Area(PixelRect rect) {
     return rect.width * rect.height;
 }
 
-PixelRect Union(PixelRect a, PixelRect b) {
-    const int left = std::min(a.x, b.x);
-    const int top = std::min(a.y, b.y);
-    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
-}
-
 /// Adds a rectangle, joined with the others wherever one is cheaper to paint than two.
 void Add(std::vector<PixelRect>& damage, PixelRect rect) {
     if (rect.IsEmpty())
         return;
-    const auto waste = [&](PixelRect other) { return Area(Union(rect, other)) - Area(rect) - Area(other); };
+    const auto waste = [&](PixelRect other) { return Area(rect.Union(other)) - Area(rect) - Area(other); };
     while (!damage.empty()) {
         const auto nearest = std::ranges::min_element(damage, {}, waste);
         if (waste(*nearest) > kPixelsPerRectangle && damage.size() < kMostRectangles)
             break;
-        rect = Union(rect, *nearest);
+        rect = rect.Union(*nearest);
         damage.erase(nearest);
     }
     damage.push_back(rect);
