@@ -1,6 +1,13 @@
 #include "platform/desktop/SurfaceRenderer.h"
 
 namespace Engine {
+namespace {
+
+/// Bands of this many rows are passed on side by side, when there are enough of them to pay for waking the crew.
+constexpr int kRowsInABand = 128;
+constexpr int kPixelsWorthSharing = 256 * 256;
+
+} // namespace
 
 bool SurfaceRenderer::Show(const DrawList& list) {
     m_Painter.Present(list);
@@ -24,7 +31,7 @@ bool SurfaceRenderer::Show(const DrawList& list) {
     return true;
 }
 
-PixelRect SurfaceRenderer::CopyTo(SDL_Surface& surface, PixelRect region) const {
+PixelRect SurfaceRenderer::CopyTo(SDL_Surface& surface, PixelRect region) {
     const PixelRect picture = GetWindow().ViewportInPixels().area;
     const PixelRect target =
         PixelRect{picture.x + region.x, picture.y + region.y, region.width, region.height}.Intersection(
@@ -32,13 +39,19 @@ PixelRect SurfaceRenderer::CopyTo(SDL_Surface& surface, PixelRect region) const 
     if (target.IsEmpty())
         return {};
 
-    const Image& canvas = m_Painter.Canvas();
-    const std::uint32_t* from =
-        canvas.pixels.data() + std::ptrdiff_t{target.y - picture.y} * canvas.width + (target.x - picture.x);
-    std::byte* to = static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{target.y} * surface.pitch +
-                    std::ptrdiff_t{target.x} * surface.format->BytesPerPixel;
-    SDL_ConvertPixels(target.width, target.height, SDL_PIXELFORMAT_XRGB8888, from, PitchOf(canvas.width),
-                      surface.format->format, to, surface.pitch);
+    // A whole screen takes about a millisecond to pass on, so the painters share it, a band of rows each.
+    const int rowsInABand = target.width * target.height < kPixelsWorthSharing ? target.height : kRowsInABand;
+    m_Painter.Crew().Run((target.height + rowsInABand - 1) / rowsInABand, [&](int band) {
+        const int top = target.y + band * rowsInABand;
+        const int rows = std::min(rowsInABand, target.y + target.height - top);
+        const Image& canvas = m_Painter.Canvas();
+        const std::uint32_t* from =
+            canvas.pixels.data() + std::ptrdiff_t{top - picture.y} * canvas.width + (target.x - picture.x);
+        std::byte* to = static_cast<std::byte*>(surface.pixels) + std::ptrdiff_t{top} * surface.pitch +
+                        std::ptrdiff_t{target.x} * surface.format->BytesPerPixel;
+        SDL_ConvertPixels(target.width, rows, SDL_PIXELFORMAT_XRGB8888, from, PitchOf(canvas.width),
+                          surface.format->format, to, surface.pitch);
+    });
     return target;
 }
 

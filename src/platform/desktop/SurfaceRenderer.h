@@ -17,7 +17,7 @@ protected:
 
 private:
     /// Copies a region of the picture, and gives where it went.
-    PixelRect CopyTo(SDL_Surface& surface, PixelRect region) const;
+    PixelRect CopyTo(SDL_Surface& surface, PixelRect region);
 
     SoftwareRenderer m_Painter;
 };

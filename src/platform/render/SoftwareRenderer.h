@@ -19,6 +19,8 @@ public:
     const Image& Canvas() const { return m_Canvas; }
     /// What the last Present painted.
     const std::vector<PixelRect>& Repainted() const { return m_Repainted; }
+    /// The threads that paint, for whoever passes the picture on.
+    PaintCrew& Crew() { return m_Crew; }
 
 private:
     void Repaint(PixelRect region);
