@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Engine {
 
@@ -32,18 +33,27 @@ std::optional<std::string_view> OnlyDataChunk(std::string_view bytes) {
     return chunks.substr(8, size);
 }
 
-/// Adds two pixels byte by byte, with no carry between the bytes.
-constexpr std::uint32_t AddBytes(std::uint32_t a, std::uint32_t b) {
-    return ((a & 0x7F7F7F7FU) + (b & 0x7F7F7F7FU)) ^ ((a ^ b) & 0x80808080U);
+/// Adds the row above, byte by byte: one 16-byte register at a time.
+void AddRowAbove(std::uint8_t* row, const std::uint8_t* stored, std::size_t size) {
+    using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+    std::size_t i = 0;
+    for (; i + sizeof(Bytes) <= size; i += sizeof(Bytes)) {
+        Bytes a, b;
+        std::memcpy(&a, row + i, sizeof(Bytes));
+        std::memcpy(&b, stored + i, sizeof(Bytes));
+        a += b;
+        std::memcpy(row + i, &a, sizeof(Bytes));
+    }
+    for (; i < size; ++i)
+        row[i] = static_cast<std::uint8_t>(row[i] + stored[i]);
 }
 
-/// Turns the row above into this row.
+/// Red, green, blue and perhaps alpha in that order, as 0xAARRGGBB.
 template <int Channels>
-void AddDifferences(std::vector<std::uint32_t>& row, const std::uint8_t* stored) {
-    for (std::uint32_t& pixel : row) {
-        const std::uint32_t alpha = Channels == 4 ? stored[3] : 0;
-        pixel = AddBytes(pixel, alpha << 24 | stored[0] << 16 | stored[1] << 8 | stored[2]);
-        stored += Channels;
+void ToPixels(const std::uint8_t* row, std::uint32_t* pixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, row += Channels) {
+        const std::uint32_t alpha = Channels == 4 ? row[3] : 0xFF;
+        pixels[i] = alpha << 24 | std::uint32_t{row[0]} << 16 | std::uint32_t{row[1]} << 8 | row[2];
     }
 }
 
@@ -68,12 +78,12 @@ std::optional<Image> DecodeOwn(std::string_view bytes, const Png::Header& header
         LIBDEFLATE_SUCCESS)
         return std::nullopt;
 
-    std::vector<std::uint32_t> row(width, image.opaque ? 0xFF000000U : 0U);
+    std::vector<std::uint8_t> row(stride - 1);
     for (std::size_t start = 0; start < pixelCount; start += width, stored += stride) {
         if (*stored != Png::kFilterUp)
             return std::nullopt;
-        (image.opaque ? AddDifferences<3> : AddDifferences<4>)(row, stored + 1);
-        std::ranges::copy(row, &image.pixels[start]);
+        AddRowAbove(row.data(), stored + 1, row.size());
+        (image.opaque ? ToPixels<3> : ToPixels<4>)(row.data(), &image.pixels[start], width);
     }
     image.pixels.resize(pixelCount);
     return image;
