@@ -3,9 +3,8 @@
 namespace Engine {
 namespace {
 
-/// Bands of this many rows are passed on side by side, when there are enough of them to pay for waking the crew.
+/// Bands of this many rows are passed on side by side.
 constexpr int kRowsInABand = 128;
-constexpr int kPixelsWorthSharing = 256 * 256;
 
 } // namespace
 
@@ -40,7 +39,8 @@ PixelRect SurfaceRenderer::CopyTo(SDL_Surface& surface, PixelRect region) {
         return {};
 
     // A whole screen takes about a millisecond to pass on, so the painters share it, a band of rows each.
-    const int rowsInABand = target.width * target.height < kPixelsWorthSharing ? target.height : kRowsInABand;
+    const int rowsInABand =
+        target.width * target.height < PaintCrew::kPixelsWorthSharing ? target.height : kRowsInABand;
     m_Painter.Crew().Run((target.height + rowsInABand - 1) / rowsInABand, [&](int band) {
         const int top = target.y + band * rowsInABand;
         const int rows = std::min(rowsInABand, target.y + target.height - top);

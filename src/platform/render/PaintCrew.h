@@ -25,6 +25,9 @@ public:
     /// A painter a core, up to four: beyond that the bands mostly wait on memory.
     static unsigned DefaultHelpers();
 
+    /// Below this many pixels, waking the helpers costs more than they save.
+    static constexpr int kPixelsWorthSharing = 256 * 256;
+
 private:
     void Help(const std::stop_token& stop);
     void Take(const std::function<void(int)>& job, int count);

@@ -7,8 +7,6 @@ namespace {
 
 /// All layers are painted over one band before the next, while its pixels are still in the processor's cache.
 constexpr int kBandHeight = 32;
-/// Below this many pixels, waking the crew costs more than it saves.
-constexpr int kPixelsWorthSharing = 256 * 256;
 
 struct Stroke {
     const DrawCommand* command;
@@ -65,7 +63,7 @@ void SoftwareRenderer::Repaint(PixelRect region) {
         }
     };
     const int bands = (region.height + kBandHeight - 1) / kBandHeight;
-    if (region.width * region.height < kPixelsWorthSharing) {
+    if (region.width * region.height < PaintCrew::kPixelsWorthSharing) {
         for (int band = 0; band < bands; ++band)
             paintBand(band);
     } else {
